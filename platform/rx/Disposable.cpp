@@ -1,0 +1,34 @@
+#include "platform/rx/Disposable.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace platform::rx {
+
+struct Disposable::State {
+    std::mutex mutex;
+    std::function<void()> onDispose;
+    std::atomic<bool> disposed{false};
+};
+
+Disposable::Disposable(std::function<void()> onDispose) : state(std::make_shared<State>()) {
+    state->onDispose = std::move(onDispose);
+}
+
+void Disposable::Dispose() const {
+    if (!state || state->disposed.exchange(true)) {
+        return;
+    }
+    std::function<void()> fn;
+    {
+        std::lock_guard lock(state->mutex);
+        fn = std::move(state->onDispose);
+    }
+    if (fn) {
+        fn();
+    }
+}
+
+bool Disposable::IsDisposed() const { return !state || state->disposed.load(); }
+
+} // namespace platform::rx

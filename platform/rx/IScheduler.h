@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform::rx {
+
+// What the streams need of the frame loop. The runtime installs its own at start-up; tests may
+// install a manual one. Times are the frame clock's, in microseconds.
+class IScheduler {
+public:
+    virtual ~IScheduler() = default;
+
+    // Runs fn on the main thread during the next drain of the dispatcher; callable from any thread.
+    virtual void PostToMain(std::function<void()> fn) = 0;
+    virtual bool IsMainThread() const = 0;
+
+    // Scaled frame time (follows time scale) and unscaled real/virtual time.
+    virtual int64_t NowMicros() const = 0;
+    virtual int64_t UnscaledNowMicros() const = 0;
+    virtual int64_t FrameCount() const = 0;
+
+    // Called once per frame, on the main thread, in the timers stage (after the dispatcher
+    // drain, before component updates). Returns an id for RemoveFrameCallback.
+    virtual uint64_t AddFrameCallback(std::function<void()> fn) = 0;
+    virtual void RemoveFrameCallback(uint64_t id) = 0;
+};
+
+// The installed scheduler; nullptr until one is installed.
+IScheduler* CurrentScheduler();
+void InstallScheduler(IScheduler* scheduler);
+
+} // namespace platform::rx
