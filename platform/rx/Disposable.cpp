@@ -8,11 +8,17 @@ namespace platform::rx {
 struct Disposable::State {
     std::mutex mutex;
     std::function<void()> onDispose;
+    std::function<bool()> isFinished; // set once at construction, read-only afterwards
     std::atomic<bool> disposed{false};
 };
 
 Disposable::Disposable(std::function<void()> onDispose) : state(std::make_shared<State>()) {
     state->onDispose = std::move(onDispose);
+}
+
+Disposable::Disposable(std::function<void()> onDispose, std::function<bool()> isFinished)
+    : Disposable(std::move(onDispose)) {
+    state->isFinished = std::move(isFinished);
 }
 
 void Disposable::Dispose() const {
@@ -29,6 +35,8 @@ void Disposable::Dispose() const {
     }
 }
 
-bool Disposable::IsDisposed() const { return !state || state->disposed.load(); }
+bool Disposable::IsDisposed() const {
+    return !state || state->disposed.load() || (state->isFinished && state->isFinished());
+}
 
 } // namespace platform::rx

@@ -11,7 +11,8 @@ class IScheduler {
 public:
     virtual ~IScheduler() = default;
 
-    // Runs fn on the main thread during the next drain of the dispatcher; callable from any thread.
+    // Runs fn on the main thread during the next drain of the dispatcher, in the order posted;
+    // callable from any thread.
     virtual void PostToMain(std::function<void()> fn) = 0;
     virtual bool IsMainThread() const = 0;
 
@@ -21,7 +22,10 @@ public:
     virtual int64_t FrameCount() const = 0;
 
     // Called once per frame, on the main thread, in the timers stage (after the dispatcher
-    // drain, before component updates). Returns an id for RemoveFrameCallback.
+    // drain, before component updates). Returns an id for RemoveFrameCallback. Both are called
+    // on the main thread only, also from inside a frame callback: a callback added during the
+    // timers stage first runs on the next frame; a removed one is never called again, and a
+    // callback may remove itself (it must stay alive until it returns).
     virtual uint64_t AddFrameCallback(std::function<void()> fn) = 0;
     virtual void RemoveFrameCallback(uint64_t id) = 0;
 };
@@ -29,5 +33,9 @@ public:
 // The installed scheduler; nullptr until one is installed.
 IScheduler* CurrentScheduler();
 void InstallScheduler(IScheduler* scheduler);
+
+// The installed scheduler, or a std::logic_error when none is installed (streams that need the
+// frame loop turn that into their error).
+IScheduler& RequireScheduler();
 
 } // namespace platform::rx

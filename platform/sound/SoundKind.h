@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform::sound {
+
+enum class SoundKind { Effect, Music };
+
+} // namespace platform::sound
