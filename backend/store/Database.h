@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backend/store/Statement.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace backend::store {
+
+// One SQLite file: WAL journal, foreign keys on, a 5 s busy timeout and synchronous=FULL, so a
+// commit that has returned is on disk (WAL with NORMAL could lose the last commits on power loss).
+// The file and its -wal/-shm companions are created with mode 0600 (an existing looser file is
+// tightened). Every statement is prepared with bound parameters; there is no way to run text
+// that carries values.
+//
+// Thread-safe: the database has one recursive lock; a Statement or a transaction holds it, so
+// statements of different threads never interleave inside one transaction.
+class Database {
+public:
+    // Opens or creates the file (and its folder). Throws DatabaseError.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Statement Prepare(std::string_view sql);
+    // Runs fixed SQL without parameters (schema, pragmas); several statements allowed.
+    void ExecuteScript(std::string_view sql);
+
+    // BEGIN IMMEDIATE, fn(), COMMIT; an exception from fn (or a failed commit) rolls back and is
+    // rethrown. Called inside a transaction on the same thread, fn joins the outer one.
+    void Transaction(const std::function<void()>& fn);
+    bool InTransaction();
+
+    // Runs "PRAGMA integrity_check"; "ok" when the file is sound.
+    std::string IntegrityCheck();
+    std::int64_t LastInsertRowId();
+    const std::filesystem::path& File() const { return file; }
+    std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex); }
+    sqlite3* Handle() const { return handle; }
+
+private:
+    friend class Statement;
+    static void CreatePrivateFile(const std::filesystem::path& path);
+    // Prepared statements are kept for reuse by their SQL text (under the lock).
+    sqlite3_stmt* TakeCached(std::string_view sql);
+    void ReturnCached(sqlite3_stmt* statement);
+
+    std::filesystem::path file;
+    sqlite3* handle = nullptr;
+    std::recursive_mutex mutex;
+    int transactionDepth = 0;
+    std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> cache;
+};
+
+} // namespace backend::store

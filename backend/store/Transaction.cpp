@@ -1,0 +1,136 @@
+#include "backend/store/Transaction.h"
+
+#include "backend/store/DocumentStore.h"
+#include "platform/backend/AutoId.h"
+#include "platform/backend/FirestoreError.h"
+#include "platform/backend/ResourcePath.h"
+
+namespace backend::store {
+
+using platform::backend::FirestoreError;
+using platform::backend::GrpcStatus;
+using platform::backend::ResourcePath;
+using platform::backend::Value;
+
+namespace {
+
+ResourcePath ParseKind(const std::string& text, bool document) {
+    auto path = ResourcePath::Parse(text);
+    if (!path || (document ? !path->IsDocument() : !path->IsCollection())) {
+        throw FirestoreError(GrpcStatus::INVALID_ARGUMENT,
+                             std::string(document ? "Not a document path: \"" : "Not a collection path: \"") + text + "\"");
+    }
+    return *path;
+}
+
+std::string DocumentPath(const std::string& text) { return ParseKind(text, true).ToString(); }
+std::string CollectionPath(const std::string& text) { return ParseKind(text, false).ToString(); }
+
+} // namespace
+
+Transaction::DocumentSnapshot Transaction::Get(const std::string& documentPath) {
+    return store.ReadRow(DocumentPath(documentPath));
+}
+
+std::vector<Transaction::DocumentSnapshot> Transaction::List(const std::string& collectionPath) {
+    return store.ReadCollection(CollectionPath(collectionPath));
+}
+
+std::vector<Transaction::DocumentSnapshot> Transaction::Query(const QuerySpec& query) {
+    query.Validate();
+    std::vector<DocumentSnapshot> matches;
+    for (DocumentSnapshot& document : store.ReadCollection(CollectionPath(query.collectionPath))) {
+        if (query.Matches(document.Fields())) matches.push_back(std::move(document));
+    }
+    return matches;
+}
+
+void Transaction::Set(const std::string& documentPath, const ValueMap& fields) {
+    Write(DocumentPath(documentPath), &fields);
+}
+
+void Transaction::Merge(const std::string& documentPath, const ValueMap& fields) {
+    std::string path = DocumentPath(documentPath);
+    DocumentSnapshot existing = store.ReadRow(path);
+    ValueMap merged = existing.Fields();
+    for (const auto& [key, value] : fields) merged.insert_or_assign(key, value);
+    Write(path, &merged);
+}
+
+void Transaction::Update(const std::string& documentPath, const ValueMap& fields) {
+    std::string path = DocumentPath(documentPath);
+    DocumentSnapshot existing = store.ReadRow(path);
+    if (!existing.Exists()) throw FirestoreError(GrpcStatus::NOT_FOUND, "No document to update: " + path);
+    ValueMap merged = existing.Fields();
+    for (const auto& [key, value] : fields) merged.insert_or_assign(key, value);
+    Write(path, &merged);
+}
+
+std::string Transaction::Add(const std::string& collectionPath, const ValueMap& fields) {
+    std::string collection = CollectionPath(collectionPath);
+    while (true) {
+        std::string path = collection + "/" + platform::backend::AutoId::Generate();
+        if (store.ReadRow(path).Exists()) continue;   // 62^20 ids: never in practice
+        Write(path, &fields);
+        return path;
+    }
+}
+
+void Transaction::Create(const std::string& documentPath, const ValueMap& fields) {
+    std::string path = DocumentPath(documentPath);
+    if (store.ReadRow(path).Exists()) throw FirestoreError(GrpcStatus::ALREADY_EXISTS, "Document exists: " + path);
+    Write(path, &fields);
+}
+
+void Transaction::Delete(const std::string& documentPath) { Write(DocumentPath(documentPath), nullptr); }
+
+int Transaction::DeleteTree(const std::string& text) {
+    auto parsed = ResourcePath::Parse(text);
+    if (!parsed || parsed->Segments().empty()) {
+        throw FirestoreError(GrpcStatus::INVALID_ARGUMENT, "Not a path: \"" + text + "\"");
+    }
+    std::string path = parsed->ToString();
+    // Everything strictly below path sorts in [path + "/", path + "0"): '0' follows '/'.
+    std::vector<std::string> doomed;
+    {
+        Statement select = store.database.Prepare(
+            "SELECT path FROM documents WHERE path = ?1 OR (path >= ?2 AND path < ?3)");
+        select.Bind(1, path).Bind(2, path + "/").Bind(3, path + "0");
+        while (select.Step()) doomed.push_back(select.ColumnText(0));
+    }
+    for (const std::string& document : doomed) Write(document, nullptr);
+    return static_cast<int>(doomed.size());
+}
+
+void Transaction::Write(const std::string& path, const ValueMap* fields) {
+    if (!fields) {
+        Statement remove = store.database.Prepare("DELETE FROM documents WHERE path = ?1");
+        remove.Bind(1, path);
+        if (remove.Execute() > 0 || changed.count(path)) changed.insert_or_assign(path, DocumentSnapshot::Missing(path));
+        return;
+    }
+    std::string encoded;
+    try {
+        encoded = Value::EncodeFields(*fields);
+    } catch (const std::invalid_argument& error) {
+        throw FirestoreError(GrpcStatus::INVALID_ARGUMENT, error.what());
+    }
+    auto now = store.clock();
+    auto slash = path.rfind('/');
+    // An existing row keeps its create_time; RETURNING gives whichever is stored.
+    Statement upsert = store.database.Prepare(
+        "INSERT INTO documents(path, collection, id, fields, create_time, update_time) VALUES(?1, ?2, ?3, ?4, ?5, ?5) "
+        "ON CONFLICT(path) DO UPDATE SET fields = excluded.fields, update_time = excluded.update_time "
+        "RETURNING create_time");
+    upsert.Bind(1, path)
+        .Bind(2, std::string_view(path).substr(0, slash))
+        .Bind(3, std::string_view(path).substr(slash + 1))
+        .Bind(4, encoded)
+        .Bind(5, now.Micros());
+    auto createTime = now;
+    if (upsert.Step()) createTime = platform::backend::Timestamp::FromMicros(upsert.ColumnInt(0));
+    upsert.Execute();
+    changed.insert_or_assign(path, DocumentSnapshot(path, *fields, createTime, now));
+}
+
+} // namespace backend::store

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform::backend {
+
+enum class DependencyStatus { Available, UnavailableOther };
+
+} // namespace platform::backend

@@ -1,0 +1,4 @@
+#pragma once
+
+// TaskCompletionSource is declared with Task, which it completes.
+#include "platform/backend/Task.h"

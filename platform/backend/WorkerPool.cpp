@@ -1,0 +1,73 @@
+#include "platform/backend/WorkerPool.h"
+
+#include <exception>
+#include <iostream>
+
+namespace platform::backend {
+
+namespace {
+thread_local const WorkerPool* currentPool = nullptr;
+} // namespace
+
+WorkerPool::WorkerPool(std::size_t threadCount) {
+    if (threadCount == 0) threadCount = 1;
+    threads.reserve(threadCount);
+    for (std::size_t i = 0; i < threadCount; ++i) threads.emplace_back([this] { Run(); });
+}
+
+WorkerPool::~WorkerPool() { Shutdown(); }
+
+bool WorkerPool::Post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex);
+        if (stopping) return false;
+        jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+    return true;
+}
+
+bool WorkerPool::IsWorkerThread() const { return currentPool == this; }
+
+bool WorkerPool::IsAnyWorkerThread() { return currentPool != nullptr; }
+
+void WorkerPool::Shutdown() {
+    {
+        std::lock_guard lock(mutex);
+        if (stopping && threads.empty()) return;
+        stopping = true;
+    }
+    wake.notify_all();
+    if (IsWorkerThread()) {
+        // A worker cannot join itself; the owner's destructor will.
+        return;
+    }
+    for (std::thread& thread : threads) {
+        if (thread.joinable()) thread.join();
+    }
+    threads.clear();
+}
+
+void WorkerPool::Run() {
+    currentPool = this;
+    while (true) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) break;   // stopping and drained
+            job = std::move(jobs.front());
+            jobs.pop_front();
+        }
+        try {
+            job();
+        } catch (const std::exception& error) {
+            std::cerr << "WorkerPool: job failed: " << error.what() << '\n';
+        } catch (...) {
+            std::cerr << "WorkerPool: job failed with an unknown exception\n";
+        }
+    }
+    currentPool = nullptr;
+}
+
+} // namespace platform::backend
