@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform::render {
+
+class Surface;
+
+// A decoded picture held as a Cairo ARGB32 surface. PNG files only: Cairo decodes PNG itself,
+// and no JPEG decoder is among the project's dependencies.
+class Image {
+public:
+    // nullptr on failure, with the reason in *error when given.
+    static std::unique_ptr<Image> LoadFile(const std::string& path, std::string* error = nullptr);
+    // A copy of a rendered surface, for sprites drawn with vector shapes at start time.
+    static std::unique_ptr<Image> FromSurface(const Surface& surface);
+
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    cairo_surface_t* Native() const { return surface; }
+    // The picture halved `level` times (0: itself), made on first use: drawing much smaller
+    // than the original samples a halved copy, which is fast and does not alias.
+    cairo_surface_t* Level(int level) const;
+
+private:
+    explicit Image(cairo_surface_t* surface);
+
+    cairo_surface_t* surface = nullptr;
+    int width = 0;
+    int height = 0;
+    mutable std::vector<cairo_surface_t*> levels; // levels[i] is level i + 1
+};
+
+} // namespace platform::render

@@ -1,0 +1,58 @@
+#include "platform/render/Surface.h"
+
+#include <cairo.h>
+
+#include <stdexcept>
+
+namespace platform::render {
+
+Surface::Surface(int pixelWidth, int pixelHeight, int logicalWidth, int logicalHeight)
+    : pixelWidth(pixelWidth), pixelHeight(pixelHeight), logicalWidth(logicalWidth), logicalHeight(logicalHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0 || logicalWidth <= 0 || logicalHeight <= 0)
+        throw std::invalid_argument("surface size must be positive");
+    fit = Letterbox::Fit(logicalWidth, logicalHeight, pixelWidth, pixelHeight);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        std::string reason = cairo_status_to_string(cairo_surface_status(surface));
+        cairo_surface_destroy(surface);
+        throw std::runtime_error("cannot create a " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+                                 " surface: " + reason);
+    }
+}
+
+Surface::~Surface() { cairo_surface_destroy(surface); }
+
+void Surface::Clear(Color color) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+bool Surface::SavePng(const std::string& path, std::string* error) const {
+    cairo_surface_flush(surface);
+    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(status);
+    return false;
+}
+
+const std::uint8_t* Surface::Data() const { return cairo_image_surface_get_data(surface); }
+
+int Surface::Stride() const { return cairo_image_surface_get_stride(surface); }
+
+Color Surface::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= pixelWidth || y >= pixelHeight) return Color::Transparent();
+    cairo_surface_flush(surface);
+    auto row = reinterpret_cast<const std::uint32_t*>(Data() + static_cast<size_t>(y) * Stride());
+    std::uint32_t argb = row[x];
+    float a = static_cast<float>((argb >> 24) & 0xff) / 255.0f;
+    if (a <= 0.0f) return Color::Transparent();
+    auto channel = [a](std::uint32_t v) { return static_cast<float>(v & 0xff) / 255.0f / a; };
+    return {channel(argb >> 16), channel(argb >> 8), channel(argb), a};
+}
+
+void Surface::Flush() const { cairo_surface_flush(surface); }
+
+} // namespace platform::render

@@ -1,0 +1,174 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "platform/render/Surface.h"
+
+namespace platform::render {
+
+namespace {
+
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+bool Window::HasDisplay() {
+    if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+Window::Window(const std::string& title, int width, int height, int logicalWidth, int logicalHeight)
+    : logicalWidth(logicalWidth), logicalHeight(logicalHeight) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!window || !renderer) {
+        std::string reason = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+}
+
+Window::~Window() {
+    if (texture) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present(const Surface& surface) {
+    if (!texture || textureWidth != surface.PixelWidth() || textureHeight != surface.PixelHeight()) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    surface.PixelWidth(), surface.PixelHeight());
+        if (!texture) {
+            Report(std::string("cannot create the window's texture: ") + SDL_GetError());
+            return;
+        }
+        textureWidth = surface.PixelWidth();
+        textureHeight = surface.PixelHeight();
+    }
+    surface.Flush();
+    if (SDL_UpdateTexture(texture, nullptr, surface.Data(), surface.Stride()) != 0) {
+        Report(std::string("cannot update the window's texture: ") + SDL_GetError());
+        return;
+    }
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    presentFit = Letterbox::Fit(textureWidth, textureHeight, outputWidth, outputHeight);
+    surfaceFit = surface.Fit();
+    presented = true;
+    Rect area = presentFit.ContentRect(textureWidth, textureHeight);
+    SDL_Rect dest{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
+                  static_cast<int>(area.height + 0.5f)};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &dest);
+    SDL_RenderPresent(renderer);
+}
+
+int Window::PollEvents() {
+    int count = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Handle(event);
+        ++count;
+    }
+    return count;
+}
+
+int Window::WaitEvent(int timeoutMs) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, timeoutMs)) return 0;
+    Handle(event);
+    return 1 + PollEvents();
+}
+
+void Window::PixelSize(int& width, int& height) const { SDL_GetRendererOutputSize(renderer, &width, &height); }
+
+Point Window::WindowToLogical(Point p) const {
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    // Mouse positions are in window points; high-DPI outputs have more pixels than points.
+    Point pixel{windowWidth > 0 ? p.x * outputWidth / windowWidth : p.x,
+                windowHeight > 0 ? p.y * outputHeight / windowHeight : p.y};
+    if (!presented) return Letterbox::Fit(logicalWidth, logicalHeight, outputWidth, outputHeight).ToLogical(pixel);
+    return surfaceFit.ToLogical(presentFit.ToLogical(pixel));
+}
+
+void Window::SetTextInputActive(bool active) {
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: Call(onQuit); break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            Point logical = WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            if (logical.x >= 0 && logical.y >= 0 && logical.x < logicalWidth && logical.y < logicalHeight)
+                Call(onTap, logical);
+        }
+        break;
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Call(onBack);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) Call(onKey, Key::Backspace);
+        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && !event.key.repeat)
+            Call(onKey, Key::Enter);
+        break;
+    case SDL_TEXTINPUT: Call(onText, std::string(event.text.text)); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED)
+            Call(onExposed);
+        break;
+    default: break;
+    }
+}
+
+template <class Callback, class... Args> void Window::Call(const Callback& callback, Args&&... args) {
+    if (!callback) return;
+    try {
+        callback(std::forward<Args>(args)...);
+    } catch (const std::exception& e) {
+        Report(std::string("window callback failed: ") + e.what());
+    } catch (...) {
+        Report("window callback failed");
+    }
+}
+
+void Window::Report(const std::string& message) {
+    if (onError) {
+        try {
+            onError(message);
+            return;
+        } catch (...) {
+        }
+    }
+    std::cerr << "render: " << message << '\n';
+}
+
+} // namespace platform::render

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/render/Letterbox.h"
+#include "platform/render/Point.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform::render {
+
+class Surface;
+
+// A resizable SDL2 window that shows rendered surfaces and turns input into callbacks. The app
+// loop paces frames: it calls PollEvents() or WaitEvent(), draws when something changed, and
+// Present()s. Callbacks run on the calling thread; an exception from one goes to onError.
+class Window {
+public:
+    enum class Key { Backspace, Enter };
+
+    static constexpr int DEFAULT_WIDTH = 450;
+    static constexpr int DEFAULT_HEIGHT = 800;
+
+    // True when a display is named (DISPLAY or WAYLAND_DISPLAY) and SDL's video starts.
+    static bool HasDisplay();
+
+    // Throws std::runtime_error when SDL cannot open the window.
+    explicit Window(const std::string& title, int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT,
+                    int logicalWidth = 1080, int logicalHeight = 1920);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Shows the surface scaled to fit the window (letterboxed, aspect kept).
+    void Present(const Surface& surface);
+    // Handles every pending event; returns how many there were.
+    int PollEvents();
+    // Waits up to timeoutMs for an event, then handles it and everything pending; returns how
+    // many events were handled (0 on timeout).
+    int WaitEvent(int timeoutMs);
+
+    // The drawable size in pixels: a Surface of this size is shown one to one.
+    void PixelSize(int& width, int& height) const;
+    // Window coordinates (as in mouse events) to logical canvas coordinates.
+    Point WindowToLogical(Point window) const;
+    // Asks the platform for text input (on-screen keyboard where there is one).
+    void SetTextInputActive(bool active);
+
+    std::function<void(Point logical)> onTap;  // mouse button released inside the canvas
+    std::function<void()> onBack;              // Escape released
+    std::function<void(const std::string& utf8)> onText;
+    std::function<void(Key key)> onKey;
+    std::function<void()> onQuit;
+    std::function<void()> onExposed;           // resized or uncovered: draw again
+    std::function<void(const std::string& message)> onError;
+
+private:
+    void Handle(const SDL_Event& event);
+    template <class Callback, class... Args> void Call(const Callback& callback, Args&&... args);
+    void Report(const std::string& message);
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int logicalWidth = 1080;
+    int logicalHeight = 1920;
+    // The last presented surface: its letterbox inside the window and the canvas's inside it.
+    Letterbox presentFit;
+    Letterbox surfaceFit;
+    bool presented = false;
+};
+
+} // namespace platform::render
