@@ -1,0 +1,69 @@
+#include "platform/social/SigningKey.h"
+
+#include "platform/social/Crypto.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::social {
+
+namespace {
+
+std::string ReadKey(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read signing key " + path.string());
+    std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (key.size() != SigningKey::LENGTH) throw std::runtime_error("signing key has the wrong size: " + path.string());
+    return key;
+}
+
+void WriteAll(int fd, const std::string& bytes, const std::filesystem::path& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("cannot write signing key " + path.string() + ": " + std::strerror(errno));
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+std::string SigningKey::LoadOrCreate(const std::filesystem::path& folder, const std::string& name) {
+    if (std::filesystem::create_directories(folder)) {
+        // A folder made here holds secrets only: owner access alone.
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    }
+    const auto path = folder / (name + ".key");
+    if (std::filesystem::exists(path)) return ReadKey(path);
+
+    // Write a private temporary file completely, then link it into place: link fails when
+    // another process got there first, and a reader never sees a half-written key.
+    const auto temp = folder / (name + ".key." + Crypto::Hex(Crypto::RandomBytes(6)) + ".tmp");
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot create signing key " + temp.string() + ": " + std::strerror(errno));
+    try {
+        WriteAll(fd, Crypto::RandomBytes(LENGTH), temp);
+        if (::fsync(fd) != 0) throw std::runtime_error("cannot sync signing key " + temp.string());
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    ::close(fd);
+    int linked = ::link(temp.c_str(), path.c_str());
+    int linkError = errno;
+    ::unlink(temp.c_str());
+    if (linked != 0 && linkError != EEXIST) {
+        throw std::runtime_error("cannot store signing key " + path.string() + ": " + std::strerror(linkError));
+    }
+    return ReadKey(path);
+}
+
+} // namespace platform::social

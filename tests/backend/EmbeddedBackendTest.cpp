@@ -1,0 +1,181 @@
+#include "backend/EmbeddedBackend.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/FirestoreError.h"
+#include "platform/backend/FunctionsError.h"
+#include "platform/backend/AuthError.h"
+#include "platform/social/LocalFacebookProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sys/stat.h>
+
+using backend::EmbeddedBackend;
+using platform::backend::Backend;
+using platform::backend::FirestoreError;
+using platform::backend::FunctionsError;
+using platform::backend::QuerySpec;
+using platform::backend::SetOptions;
+using platform::backend::Value;
+using platform::backend::ValueMap;
+using platform::backend::WorkerPool;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename T> const T& Await(const platform::backend::Task<T>& task) {
+    task.Wait();
+    return task.Result();
+}
+
+class EmbeddedBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/embedded-test-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        Open();
+    }
+    void TearDown() override {
+        embedded.reset();
+        fs::remove_all(folder);
+    }
+    void Open() {
+        embedded.reset();
+        embedded = std::make_unique<EmbeddedBackend>(backend::EmbeddedBackendOptions{folder, fs::path(APP_SOURCE_DIR) / "assets" / "seed", {}, {}});
+    }
+    template <typename Error> int CodeOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Error& error) {
+            return error.Code();
+        }
+        return 0;
+    }
+    std::string SignUp(const std::string& email, const std::string& password = "pass1234") {
+        auto session = embedded->CreateUserWithEmailAndPassword(email, password);
+        embedded->SetDocument(session.token, "users/" + session.user.uid, {{"email", Value(email)}, {"point", Value(0)}},
+                              SetOptions::MergeAll);
+        return session.token;
+    }
+
+    fs::path folder;
+    std::unique_ptr<EmbeddedBackend> embedded;
+};
+
+} // namespace
+
+TEST_F(EmbeddedBackendTest, SeedsOnFirstStartOnlyAndServesContentToSignedInUsers) {
+    std::string token = SignUp("a@example.com");
+    EXPECT_TRUE(embedded->GetDocument(token, "balances/point").Exists());
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->GetDocument("", "balances/point"); }), 7);
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->SetDocument(token, "balances/point", {}, SetOptions::MergeAll); }), 7);
+    embedded->Store().Merge("rewards/reward_bubble_tea", {{"stock", Value(7)}});
+    Open();
+    EXPECT_EQ(embedded->Store().Get("rewards/reward_bubble_tea").Get("stock"), Value(7));
+    auto published = embedded->RunQuery(token, QuerySpec{"rewards", {{"status", platform::backend::FilterOperator::Equal, Value("Published")}}});
+    EXPECT_EQ(published.size(), 7u);
+}
+
+TEST_F(EmbeddedBackendTest, FunctionsThroughTheClientCompleteOnWorkersWithTheSessionsCaller) {
+    auto client = std::make_unique<Backend>(std::move(embedded));
+    auto user = Await(client->Auth().CreateUserWithEmailAndPassword("client@example.com", "pass1234"));
+    Await(client->Documents().Document("users/" + user.uid).SetAsync({{"point", Value(0)}}, SetOptions::MergeAll));
+
+    auto call = client->Functions("asia-east2").GetHttpsCallable("v1_submitPoint");
+    auto onWorker = call.Call({{"type", Value("register")}, {"reference", Value("")}}).ContinueWith([](const auto& task) {
+        return std::make_pair(WorkerPool::IsAnyWorkerThread(), task.Result().AsMap().at("data").AsInt());
+    });
+    auto [worker, credited] = Await(onWorker);
+    EXPECT_TRUE(worker);
+    EXPECT_EQ(credited, 50);
+    EXPECT_EQ(Await(call.Call({{"type", Value("register")}, {"reference", Value("")}})).AsMap().at("data"), Value(0));
+
+    auto wrongRegion = client->Functions("us-central1").GetHttpsCallable("v1_submitPoint").Call({});
+    wrongRegion.Wait();
+    EXPECT_EQ(CodeOf<FunctionsError>([&] { wrongRegion.Result(); }), 5);
+
+    client->Auth().SignOut();
+    auto anonymous = call.Call({{"type", Value("idle")}, {"reference", Value("")}});
+    anonymous.Wait();
+    EXPECT_EQ(CodeOf<FunctionsError>([&] { anonymous.Result(); }), 16);
+}
+
+TEST_F(EmbeddedBackendTest, ClientCannotChangeTheCreditedBalance) {
+    std::string token = SignUp("b@example.com");
+    auto user = embedded->ReloadUser(token);
+    embedded->CallFunction(token, "asia-east2", "v1_submitPoint", Value(ValueMap{{"type", Value("register")}, {"reference", Value("")}}));
+    EXPECT_EQ(CodeOf<FirestoreError>([&] {
+                  embedded->SetDocument(token, "users/" + user.uid, {{"point", Value(999)}}, SetOptions::MergeAll);
+              }),
+              7);
+    EXPECT_EQ(embedded->GetDocument(token, "users/" + user.uid).Get("point"), Value(50));
+}
+
+TEST_F(EmbeddedBackendTest, SessionIsKeptAcrossRunsUntilSignOutOrDeletion) {
+    std::string token = SignUp("c@example.com");
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / EmbeddedBackend::SESSION_FILE).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat((folder / EmbeddedBackend::DATABASE_FILE).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    Open();
+    auto restored = embedded->RestoreSession();
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->token, token);
+    embedded->SignOut(token);
+    EXPECT_FALSE(embedded->RestoreSession().has_value());
+    EXPECT_EQ(CodeOf<platform::backend::AuthError>([&] { embedded->ReloadUser(token); }), 8);
+
+    auto again = embedded->SignInWithEmailAndPassword("c@example.com", "pass1234");
+    embedded->CallFunction(again.token, "asia-east2", "v1_deleteUserFunction", Value());
+    Open();
+    EXPECT_FALSE(embedded->RestoreSession().has_value());
+    EXPECT_FALSE(embedded->EmailInUse("c@example.com"));
+    EXPECT_EQ(CodeOf<platform::backend::AuthError>([&] { embedded->SignInWithEmailAndPassword("c@example.com", "pass1234"); }), 14);
+}
+
+TEST_F(EmbeddedBackendTest, NoPasswordAnywhereInTheDataFolder) {
+    SignUp("d@example.com", "Unmistakable-Secret-9");
+    embedded->SignInWithEmailAndPassword("d@example.com", "Unmistakable-Secret-9");
+    std::string all;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(all.find("d@example.com"), std::string::npos);
+    EXPECT_EQ(all.find("Unmistakable-Secret-9"), std::string::npos);
+}
+
+TEST_F(EmbeddedBackendTest, FacebookTokensAreCheckedByTheBackend) {
+    platform::social::LocalFacebookProvider facebook(folder / EmbeddedBackend::SOCIAL_FOLDER);
+    auto login = facebook.Login({"fb@example.com", "ฟ้า", "ใส"}, {"email"});
+    EXPECT_EQ(embedded->SignInWithFacebookToken(login.accessToken).user.email, "fb@example.com");
+    EXPECT_EQ(CodeOf<platform::backend::AuthError>([&] { embedded->SignInWithFacebookToken(login.userId); }), 2);
+}
+
+TEST_F(EmbeddedBackendTest, RemoteConfigOverrideAndActivatedValues) {
+    EXPECT_EQ(embedded->FetchRemoteConfig().at("is_server_maintenance"), "false");
+    std::ofstream(folder / "remote_config_override.json") << R"({"is_server_maintenance": "true"})";
+    auto fetched = embedded->FetchRemoteConfig();
+    EXPECT_EQ(fetched.at("is_server_maintenance"), "true");
+    embedded->StoreActivatedRemoteConfig(fetched);
+    Open();
+    EXPECT_EQ(embedded->LoadActivatedRemoteConfig(), fetched);
+}
+
+TEST_F(EmbeddedBackendTest, CollectionFaultsReachDocumentCalls) {
+    std::string token = SignUp("e@example.com");
+    embedded->Faults().Set("rewards", {std::chrono::milliseconds(0), 14, "injected"});
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->RunQuery(token, QuerySpec{"rewards", {}}); }), 14);
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->GetDocument(token, "rewards/reward_notebook"); }), 14);
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->GetDocument(token, "balances/point"); }), 0);
+    embedded->Faults().ClearAll();
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->RunQuery(token, QuerySpec{"rewards", {}}); }), 0);
+}
