@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/graph/GraphNode.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::graph {
+
+// The nodes of one scene's navigation, by name, and the node it starts in.
+class Graph {
+public:
+    // A new node; a name already taken returns the existing node (and logs a warning).
+    GraphNode& AddNode(std::string name);
+    GraphNode* FindNode(std::string_view name) const;
+    const std::vector<std::unique_ptr<GraphNode>>& Nodes() const { return nodes; }
+
+    // Empty: the graph starts in no node.
+    const std::string& StartNodeName() const { return startNode; }
+    void SetStartNode(std::string name) { startNode = std::move(name); }
+
+private:
+    std::vector<std::unique_ptr<GraphNode>> nodes;
+    std::string startNode;
+};
+
+} // namespace platform::graph

@@ -1,0 +1,86 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UITree.h"
+
+namespace platform::ui {
+
+using runtime::Vector2;
+
+namespace {
+
+// The nearest enabled Selectable on the object or above it: a disabled one passes the tap up.
+Selectable* OwningSelectable(runtime::SceneObject& object) {
+    for (runtime::SceneObject* at = &object; at; at = at->Parent()) {
+        for (Selectable* selectable : at->GetComponents<Selectable>()) {
+            if (selectable->IsEnabled()) {
+                return selectable;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+EventSystem::EventSystem(runtime::Runtime& runtime) : runtime(runtime) {
+    runtime.GetInput().SetTapHandler([this](Vector2 point) { Tap(point); });
+    runtime.GetInput().SetTextHandler([this](const runtime::TextInputEvent& event) { HandleText(event); });
+}
+
+EventSystem::~EventSystem() {
+    runtime.GetInput().SetTapHandler({});
+    runtime.GetInput().SetTextHandler({});
+}
+
+EventSystem::Hit EventSystem::Raycast(Vector2 screenPoint) const {
+    std::vector<UINode> nodes = UITree::Collect(runtime);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const UINode& node = *it;
+        if (!node.rect || !node.blocksRaycasts || (node.clipped && !node.clipRect.Contains(screenPoint))) {
+            continue;
+        }
+        // Later components of one object draw on top of earlier ones.
+        auto graphics = node.object->GetComponents<Graphic>();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (graphic->IsEnabled() && graphic->RaycastTarget() && node.rect->ContainsScreenPoint(screenPoint)) {
+                return {graphic, OwningSelectable(*node.object)};
+            }
+        }
+    }
+    return {};
+}
+
+Selectable* EventSystem::SelectableAt(Vector2 screenPoint) const {
+    Selectable* selectable = Raycast(screenPoint).selectable;
+    return selectable && selectable->IsTappable() ? selectable : nullptr;
+}
+
+Selectable* EventSystem::Tap(Vector2 screenPoint) {
+    Selectable* tapped = SelectableAt(screenPoint);
+    InputField* focused = InputField::Focused();
+    if (focused && focused != tapped) {
+        focused->DeactivateInputField();
+        // Ending the edit may have changed the screen: ask again what lies under the point.
+        tapped = SelectableAt(screenPoint);
+    }
+    if (tapped) {
+        tapped->OnTap();
+    }
+    return tapped;
+}
+
+void EventSystem::HandleText(const runtime::TextInputEvent& event) {
+    if (InputField* focused = InputField::Focused()) {
+        focused->HandleTextInput(event);
+    }
+}
+
+bool EventSystem::KeyboardRequested() { return InputField::Focused() != nullptr; }
+
+} // namespace platform::ui
