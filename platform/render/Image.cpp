@@ -3,20 +3,16 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "platform/render/JpegDecoder.h"
 #include "platform/render/Surface.h"
 
 namespace platform::render {
 
 namespace {
-
-std::string LowerExtension(const std::string& path) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
-}
 
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -25,15 +21,25 @@ void SetError(std::string* error, std::string message) {
 } // namespace
 
 std::unique_ptr<Image> Image::LoadFile(const std::string& path, std::string* error) {
-    std::string ext = LowerExtension(path);
-    if (ext == ".jpg" || ext == ".jpeg") {
-        SetError(error, "cannot load " + path + ": JPEG images are not supported, convert it to PNG");
-        return nullptr;
-    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         SetError(error, "cannot load " + path + ": no such file");
         return nullptr;
+    }
+    // By content, not by name: cached downloads keep whatever name the server gave them.
+    std::ifstream in(path, std::ios::binary);
+    unsigned char magic[3] = {};
+    in.read(reinterpret_cast<char*>(magic), sizeof magic);
+    if (JpegDecoder::LooksLikeJpeg(magic, static_cast<size_t>(in.gcount()))) {
+        in.seekg(0);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string reason;
+        cairo_surface_t* surface = JpegDecoder::Decode(bytes.data(), bytes.size(), &reason);
+        if (!surface) {
+            SetError(error, "cannot load " + path + ": JPEG: " + reason);
+            return nullptr;
+        }
+        return std::unique_ptr<Image>(new Image(surface));
     }
     cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
     cairo_status_t status = cairo_surface_status(surface);

@@ -10,8 +10,8 @@ namespace platform::render {
 
 class Surface;
 
-// A decoded picture held as a Cairo ARGB32 surface. PNG files only: Cairo decodes PNG itself,
-// and no JPEG decoder is among the project's dependencies.
+// A decoded picture held as a Cairo ARGB32 surface: PNG (Cairo) or JPEG (libjpeg) files,
+// recognised by their content.
 class Image {
 public:
     // nullptr on failure, with the reason in *error when given.

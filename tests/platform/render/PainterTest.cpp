@@ -384,7 +384,7 @@ TEST(ImageCacheTest, CachesByPathAndReportsFailuresOnce) {
     EXPECT_EQ(cache.Get(jpeg), nullptr);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("/no/such/file.png"), std::string::npos);
-    EXPECT_NE(errors[1].find("JPEG"), std::string::npos);
+    EXPECT_NE(errors[1].find("photo.jpg"), std::string::npos); // JPEG files load now; this one is missing
     std::string notPng = TempPath("not-a.png");
     std::ofstream(notPng) << "hello";
     EXPECT_EQ(cache.Get(notPng), nullptr);

@@ -1,0 +1,222 @@
+#include "platform/driver/HeadlessDriver.h"
+
+#include "platform/render/SceneRenderer.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/FallbackTextMeasurer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRegistry.h"
+#include "platform/ui/UITree.h"
+#include "platform/ui/UIView.h"
+
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::driver {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::string Target(const ScriptCommand& command) { return command.category + "/" + command.name; }
+
+std::string Number(float value) {
+    std::string s = std::to_string(static_cast<int>(std::lround(value)));
+    return s;
+}
+
+// The objects a Category/Name stands for: visible views and active buttons.
+std::vector<runtime::SceneObject*> Shown(const ScriptCommand& command) {
+    std::vector<runtime::SceneObject*> shown;
+    for (ui::UIView* view : ui::UIRegistry::FindViews(command.category, command.name)) {
+        if (view->IsVisible() && view->GetSceneObject().ActiveInHierarchy()) shown.push_back(&view->GetSceneObject());
+    }
+    for (ui::Button* button : ui::UIRegistry::FindButtons(command.category, command.name)) {
+        if (button->GetSceneObject().ActiveInHierarchy()) shown.push_back(&button->GetSceneObject());
+    }
+    return shown;
+}
+
+} // namespace
+
+HeadlessDriver::HeadlessDriver(runtime::Runtime& runtime, ui::EventSystem& events, render::SceneRenderer& renderer,
+                               std::string shotsFolder)
+    : runtime(runtime), events(events), renderer(renderer), shotsFolder(std::move(shotsFolder)) {}
+
+bool HeadlessDriver::Run(const HeadlessScript& script, std::string* failure) {
+    Settle();
+    for (const ScriptCommand& command : script.Commands()) {
+        std::string reason;
+        if (!Execute(command, &reason)) {
+            if (failure) {
+                *failure = scriptName + ":" + std::to_string(command.lineNumber) + ": " + command.line + "\n  " + reason;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HeadlessDriver::Execute(const ScriptCommand& command, std::string* reasonOut) {
+    std::string reason;
+    bool ok = true;
+    runtime::Input& input = runtime.GetInput();
+    switch (command.kind) {
+    case Kind::Wait:
+        if (command.waitFrames > 0) {
+            runtime.Step(command.waitFrames);
+        } else {
+            runtime.AdvanceMillis(command.waitMillis);
+        }
+        break;
+    case Kind::Tap:
+        ok = Tap(command, reason);
+        break;
+    case Kind::TapAt:
+        input.QueueTap(command.point);
+        break;
+    case Kind::Type:
+    case Kind::Key:
+        if (!ui::InputField::Focused()) {
+            reason = "no input field is focused (tap one first)";
+            ok = false;
+            break;
+        }
+        if (command.kind == Kind::Type) {
+            input.QueueText({runtime::TextInputEvent::Kind::Text, command.text});
+        } else {
+            input.QueueText({command.key, {}});
+        }
+        break;
+    case Kind::Back:
+        input.QueueBackKey();
+        break;
+    case Kind::Shot:
+        ok = Shot(command, reason);
+        break;
+    case Kind::ExpectVisible:
+        if (Shown(command).empty()) {
+            reason = "expected " + Target(command) + " to be visible, but no visible view or active button has that name";
+            ok = false;
+        }
+        break;
+    case Kind::ExpectHidden:
+        if (!Shown(command).empty()) {
+            reason = "expected " + Target(command) + " to be hidden, but it is visible";
+            ok = false;
+        }
+        break;
+    case Kind::ExpectText:
+        ok = HasText(command, reason);
+        break;
+    case Kind::Scene:
+        ok = LoadScene(command, reason);
+        break;
+    }
+    if (ok) Settle();
+    if (!ok && reasonOut) *reasonOut = reason;
+    return ok;
+}
+
+bool HeadlessDriver::Tap(const ScriptCommand& command, std::string& reason) {
+    std::vector<ui::Button*> found = ui::UIRegistry::FindButtons(command.category, command.name);
+    if (found.empty()) {
+        reason = "no button " + Target(command) + " exists";
+        return false;
+    }
+    // Topmost: the latest in draw order among the active ones.
+    std::unordered_map<const runtime::SceneObject*, size_t> order;
+    size_t index = 0;
+    ui::UITree::Visit(runtime, [&](const ui::UINode& node) { order[node.object] = index++; });
+    ui::Button* button = nullptr;
+    size_t buttonOrder = 0;
+    for (ui::Button* candidate : found) {
+        auto at = order.find(&candidate->GetSceneObject());
+        if (!candidate->IsActiveAndEnabled() || at == order.end()) continue;
+        if (!button || at->second >= buttonOrder) {
+            button = candidate;
+            buttonOrder = at->second;
+        }
+    }
+    if (!button) {
+        reason = "button " + Target(command) + " is not active on any shown canvas";
+        return false;
+    }
+    if (!button->IsTappable()) {
+        reason = "button " + Target(command) + " is not tappable (it, or a group above it, is not interactable)";
+        return false;
+    }
+    auto* rect = button->GetComponent<ui::RectTransform>();
+    if (!rect) {
+        reason = "button " + Target(command) + " has no rect to tap";
+        return false;
+    }
+    runtime::Vector2 point = rect->GetScreenRect().Center();
+    if (events.SelectableAt(point) != button) {
+        ui::EventSystem::Hit hit = events.Raycast(point);
+        std::string cover = hit.target ? "\"" + hit.target->GetSceneObject().Name() + "\"" : "nothing that takes taps";
+        reason = "button " + Target(command) + " cannot be tapped: at its centre (" + Number(point.x) + ", " +
+                 Number(point.y) + ") a tap reaches " + cover;
+        return false;
+    }
+    runtime.GetInput().QueueTap(point);
+    return true;
+}
+
+bool HeadlessDriver::HasText(const ScriptCommand& command, std::string& reason) {
+    std::vector<runtime::SceneObject*> shown = Shown(command);
+    if (shown.empty()) {
+        reason = "no visible view or active button " + Target(command);
+        return false;
+    }
+    std::string seen;
+    for (runtime::SceneObject* object : shown) {
+        for (ui::Text* text : object->GetComponentsInChildren<ui::Text>()) {
+            const std::string& value = text->GetText();
+            if (value.find(command.text) != std::string::npos ||
+                (text->RichText() && ui::FallbackTextMeasurer::StripMarkup(value).find(command.text) != std::string::npos)) {
+                return true;
+            }
+            if (!value.empty()) seen += "\n    \"" + value + "\"";
+        }
+    }
+    reason = "no text under " + Target(command) + " contains \"" + command.text + "\"";
+    reason += seen.empty() ? "; it shows no text" : "; its texts are:" + seen;
+    return false;
+}
+
+bool HeadlessDriver::Shot(const ScriptCommand& command, std::string& reason) {
+    std::error_code ec;
+    std::filesystem::create_directories(shotsFolder, ec);
+    if (ec) {
+        reason = "cannot create the shots folder " + shotsFolder + ": " + ec.message();
+        return false;
+    }
+    std::string path = (std::filesystem::path(shotsFolder) / (command.name + ".png")).string();
+    return renderer.Snapshot(runtime, path, render::SceneRenderer::SNAPSHOT_WIDTH, render::SceneRenderer::SNAPSHOT_HEIGHT,
+                             &reason);
+}
+
+bool HeadlessDriver::LoadScene(const ScriptCommand& command, std::string& reason) {
+    if (!runtime.Scenes().HasScene(command.name)) {
+        reason = "no scene named \"" + command.name + "\" is registered";
+        return false;
+    }
+    auto load = runtime.Scenes().LoadSceneAsync(command.name);
+    for (int i = 0; i < settleFrames && !load->IsDone(); ++i) runtime.Step(1);
+    if (!load->IsDone() || load->Failed()) {
+        reason = "the scene \"" + command.name + "\" did not load";
+        return false;
+    }
+    return true;
+}
+
+void HeadlessDriver::Settle() { runtime.PumpUntilIdle(settleFrames); }
+
+} // namespace platform::driver

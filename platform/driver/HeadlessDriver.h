@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/driver/HeadlessScript.h"
+
+#include <string>
+
+namespace platform::runtime {
+class Runtime;
+}
+
+namespace platform::render {
+class SceneRenderer;
+}
+
+namespace platform::ui {
+class Button;
+class EventSystem;
+}
+
+namespace platform::driver {
+
+// Plays a headless script against a runtime on the virtual clock. Input goes through the
+// runtime's input stage like a person's would; after every line the frames run until the app is
+// idle (at most settleFrames), so a script gives the same pictures on every run.
+class HeadlessDriver {
+public:
+    // Two seconds: long enough for the views' animations, bounded for ones that loop forever.
+    static constexpr int DEFAULT_SETTLE_FRAMES = 120;
+
+    HeadlessDriver(runtime::Runtime& runtime, ui::EventSystem& events, render::SceneRenderer& renderer,
+                   std::string shotsFolder);
+
+    // Every command in order; stops at the first that fails, with
+    // "SCRIPT:LINE: the line\n  reason" in *failure.
+    bool Run(const HeadlessScript& script, std::string* failure = nullptr);
+    // One command, then the settling frames; false with the reason in *reason.
+    bool Execute(const ScriptCommand& command, std::string* reason = nullptr);
+
+    // Names the script in failure messages.
+    void SetScriptName(std::string name) { scriptName = std::move(name); }
+    int SettleFrames() const { return settleFrames; }
+    void SetSettleFrames(int frames) { settleFrames = frames; }
+    const std::string& ShotsFolder() const { return shotsFolder; }
+
+private:
+    bool Tap(const ScriptCommand& command, std::string& reason);
+    bool HasText(const ScriptCommand& command, std::string& reason);
+    bool Shot(const ScriptCommand& command, std::string& reason);
+    bool LoadScene(const ScriptCommand& command, std::string& reason);
+    void Settle();
+
+    runtime::Runtime& runtime;
+    ui::EventSystem& events;
+    render::SceneRenderer& renderer;
+    std::string shotsFolder;
+    std::string scriptName = "script";
+    int settleFrames = DEFAULT_SETTLE_FRAMES;
+};
+
+} // namespace platform::driver

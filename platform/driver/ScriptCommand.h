@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Vector2.h"
+
+#include <string>
+
+namespace platform::driver {
+
+// One line of a headless script, parsed.
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, TapAt, Type, Key, Back, Shot, ExpectVisible, ExpectHidden, ExpectText, Scene };
+
+    Kind kind = Kind::Wait;
+    int lineNumber = 0;
+    std::string line;           // as written, without surrounding blanks
+    double waitMillis = 0;      // Wait in time
+    int waitFrames = 0;         // Wait in frames (then waitMillis is 0)
+    std::string category;       // Tap, Expect...
+    std::string name;           // Tap, Expect...; the picture of Shot; the scene of Scene
+    std::string text;           // Type, ExpectText
+    runtime::Vector2 point;     // TapAt, logical screen coordinates (y down)
+    runtime::TextInputEvent::Kind key = runtime::TextInputEvent::Kind::Enter; // Key
+};
+
+} // namespace platform::driver

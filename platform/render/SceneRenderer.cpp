@@ -1,0 +1,227 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "platform/render/LinearGradient.h"
+#include "platform/render/Painter.h"
+#include "platform/render/PangoTextMeasurer.h"
+#include "platform/render/SpriteStore.h"
+#include "platform/render/Surface.h"
+#include "platform/render/TextLayoutCache.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextMeasurer.h"
+#include "platform/ui/UITree.h"
+#include "platform/ui/Utf8.h"
+
+namespace platform::render {
+
+namespace {
+
+// Room for every text of a busy screen plus the ones its animations pass through.
+constexpr size_t LAYOUT_CAPACITY = 2048;
+const Color BAR_COLOR = Color::Black();
+const Color SKY_TOP = Color::FromHex("#EAF4FF");
+const Color SKY_BOTTOM = Color::FromHex("#FDF7FF");
+
+Color ToRender(const runtime::Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+bool IsWhite(const runtime::Color& c) { return c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f; }
+
+// Local rect coordinates (y up) to a frame with the rect's top-left corner at the origin and y
+// down, in screen space: what the Painter draws in.
+Affine FrameOf(const ui::RectTransform& rect) {
+    const ui::Rect& r = rect.GetRect();
+    runtime::Matrix2D m = rect.ScreenMatrix() * runtime::Matrix2D{1, 0, 0, -1, r.x, r.YMax()};
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer()
+    : layouts(std::make_shared<TextLayoutCache>(LAYOUT_CAPACITY)),
+      measurer(std::make_shared<PangoTextMeasurer>(layouts)) {
+    images.onError = [](const std::string& message) { runtime::Log::Error("Image not shown: " + message); };
+    ui::TextMeasurer::Install(measurer);
+}
+
+SceneRenderer::~SceneRenderer() {
+    // Texts measured later must not use layouts nobody draws.
+    if (&ui::TextMeasurer::Get() == measurer.get()) ui::TextMeasurer::Uninstall();
+}
+
+void SceneRenderer::Draw(runtime::Runtime& runtime, Surface& surface) {
+    stats = {};
+    surface.Clear(BAR_COLOR);
+    Painter painter(surface);
+    float width = static_cast<float>(surface.LogicalWidth());
+    float height = static_cast<float>(surface.LogicalHeight());
+    painter.FillRect({0, 0, width, height}, LinearGradient::Vertical(0, height, SKY_TOP, SKY_BOTTOM));
+    ui::UITree::Visit(runtime, [&](const ui::UINode& node) {
+        visibleLeft = 0;
+        visibleTop = 0;
+        visibleRight = width;
+        visibleBottom = height;
+        if (node.clipped) {
+            visibleLeft = std::max(visibleLeft, node.clipRect.x);
+            visibleTop = std::max(visibleTop, node.clipRect.y);
+            visibleRight = std::min(visibleRight, node.clipRect.XMax());
+            visibleBottom = std::min(visibleBottom, node.clipRect.YMax());
+        }
+        DrawNode(painter, node);
+    });
+    if (std::string error = painter.Error(); !error.empty()) runtime::Log::Error("Frame drawing failed: " + error);
+}
+
+bool SceneRenderer::Snapshot(runtime::Runtime& runtime, const std::string& path, int width, int height,
+                             std::string* error) {
+    std::string reason;
+    try {
+        Surface surface(width, height);
+        Draw(runtime, surface);
+        if (surface.SavePng(path, &reason)) return true;
+    } catch (const std::exception& e) {
+        reason = "cannot snapshot " + path + ": " + e.what();
+    }
+    runtime::Log::Error(reason);
+    if (error) *error = reason;
+    return false;
+}
+
+void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
+    if (!node.rect || node.alpha <= 0.0f) return;
+    runtime::SceneObject& object = *node.object;
+    const ui::Rect& rect = node.rect->GetRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) return;
+    bool framed = false;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        runtime::Component& component = object.GetComponentAt(i);
+        auto* graphic = dynamic_cast<ui::Graphic*>(&component);
+        if (!graphic || !graphic->IsEnabled()) continue;
+        float alpha = node.alpha * graphic->Alpha();
+        if (alpha <= 0.0f) continue;
+        if (!framed) {
+            Affine frame = FrameOf(*node.rect);
+            // A collapsed object (a dialog at the start of its scale-in) shows nothing.
+            if (std::fabs(frame.xx * frame.yy - frame.xy * frame.yx) < 1e-9) return;
+            painter.Save();
+            if (node.clipped) painter.ClipRect({node.clipRect.x, node.clipRect.y, node.clipRect.width, node.clipRect.height});
+            painter.SetMatrix(frame);
+            framed = true;
+        }
+        if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
+            ui::Rect screen = node.rect->GetScreenRect();
+            if (screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
+                screen.y >= visibleBottom) {
+                ++stats.culled;
+                continue;
+            }
+            DrawImage(painter, *image, rect.width, rect.height, alpha);
+        } else if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
+            DrawText(painter, *text, alpha);
+        }
+    }
+    if (framed) painter.Restore();
+}
+
+std::shared_ptr<const Image> SceneRenderer::SpriteOf(const ui::Image& image) {
+    if (!image.SpritePath().empty()) return images.Get(image.SpritePath());
+    std::shared_ptr<const Image> sprite = SpriteStore::Get(image.SpriteId());
+    if (!sprite && missingSprites.insert(image.SpriteId()).second) {
+        runtime::Log::Error("Image not shown: no sprite with id " + std::to_string(image.SpriteId()));
+    }
+    return sprite;
+}
+
+void SceneRenderer::DrawImage(Painter& painter, const ui::Image& image, float width, float height, float alpha) {
+    const runtime::Color& color = image.GetColor();
+    float radius = std::min(image.CornerRadius(), std::min(width, height) * 0.5f);
+    Rect box{0, 0, width, height};
+    ++stats.images;
+    if (!image.HasSprite()) {
+        Color fill = ToRender(color).WithAlpha(alpha);
+        if (radius > 0.0f) {
+            painter.FillRoundedRect(box, radius, fill);
+        } else {
+            painter.FillRect(box, fill);
+        }
+        return;
+    }
+    std::shared_ptr<const Image> sprite = SpriteOf(image);
+    if (!sprite) return;
+    if (!IsWhite(color)) sprite = tints.Get(sprite, ToRender(color));
+    ImageOptions options;
+    options.alpha = alpha;
+    options.fit = image.PreserveAspect() ? ImageFit::Contain : ImageFit::Stretch;
+    options.corners = radius;
+    painter.DrawImage(*sprite, box, options);
+}
+
+void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, float alpha) {
+    // What a person typed is shown as typed, never read as markup.
+    const auto* field = text.GetSceneObject().GetComponentInParent<ui::InputField>();
+    bool fieldText = field && field->TextComponent() == &text;
+    bool caret = fieldText && field->IsFocused();
+    if (text.GetText().empty() && !caret) return;
+    ui::TextMeasureRequest request = text.MeasureRequest();
+    if (fieldText) request.richText = false;
+    auto layout = layouts->Get(request.text, PangoTextMeasurer::StyleOf(request), request.boxWidth, request.boxHeight);
+    Color color = ToRender(text.GetColor()).WithAlpha(alpha);
+
+    std::vector<CharacterTransform> perCharacter;
+    if (text.HasCharacterTransforms()) {
+        int count = std::min(text.CharacterCount(), layout->CharacterCount());
+        perCharacter.resize(static_cast<size_t>(std::max(count, 0)));
+        for (int i = 0; i < count; ++i) {
+            runtime::Vector2 offset = text.CharacterOffset(i);
+            // Offsets are y up, the frame is y down.
+            perCharacter[static_cast<size_t>(i)] = {offset.x, -offset.y, text.CharacterScale(i)};
+        }
+    } else {
+        Rect b = layout->Bounds();
+        Affine m = painter.Matrix();
+        std::array<Point, 4> corners{m.Apply({b.x, b.y}), m.Apply({b.Right(), b.y}), m.Apply({b.x, b.Bottom()}),
+                                     m.Apply({b.Right(), b.Bottom()})};
+        auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        if (!caret && (maxX <= visibleLeft || minX >= visibleRight || maxY <= visibleTop || minY >= visibleBottom)) {
+            ++stats.culled;
+            return;
+        }
+    }
+    ++stats.texts;
+    painter.DrawText(*layout, {0, 0}, color, perCharacter);
+    if (!caret) return;
+
+    // A steady caret before the character at the caret (nothing on screen blinks).
+    const std::string& shown = layout->Text();
+    size_t byte = ui::Utf8::ByteOffset(shown, field->CaretPosition());
+    int count = layout->CharacterCount();
+    Rect line = layout->Bounds();
+    float x = line.x;
+    if (count > 0) {
+        const std::vector<Rect>& boxes = layout->CharacterBounds();
+        int index = byte >= shown.size() ? count : layout->CharacterAtByte(byte);
+        if (index >= count) {
+            line = boxes[static_cast<size_t>(count - 1)];
+            x = line.Right();
+        } else {
+            line = boxes[static_cast<size_t>(index)];
+            // Inside a cluster (a consonant whose marks follow), after it.
+            x = layout->CharacterByteOffset(index) == byte ? line.x : line.Right();
+        }
+    }
+    float caretWidth = std::max(2.0f, request.fontSize * 0.06f);
+    painter.FillRect({x - caretWidth * 0.5f, line.y + line.height * 0.1f, caretWidth, line.height * 0.8f}, color);
+}
+
+} // namespace platform::render

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "platform/render/ImageCache.h"
+#include "platform/render/TintCache.h"
+
+namespace platform::runtime {
+class Runtime;
+}
+
+namespace platform::ui {
+class Image;
+class Text;
+struct UINode;
+}
+
+namespace platform::render {
+
+class Painter;
+class PangoTextMeasurer;
+class Surface;
+class TextLayoutCache;
+
+// Draws the UI trees of the loaded scenes with Cairo and Pango: the sky background, then the
+// root canvases by sort order, each depth-first (children in order, the last on top), skipping
+// inactive objects. CanvasGroup alphas multiply, RectMasks clip (a scroll view's viewport holds
+// one). An Image is a colour fill or a sprite (file through the image cache, or a SpriteStore
+// id) tinted by its colour, with rounded corners; a Text is drawn from its component's style,
+// rich text and per-character offsets and scales included; the focused input field gets a
+// caret. A renderer installs its Pango measurer for every ui Text while it lives. Main thread
+// only.
+class SceneRenderer {
+public:
+    static constexpr int SNAPSHOT_WIDTH = 540;
+    static constexpr int SNAPSHOT_HEIGHT = 960;
+
+    // What the last Draw drew, for tests and the benchmark.
+    struct Stats {
+        int images = 0;
+        int texts = 0;
+        int culled = 0; // graphics wholly outside the canvas or their clip
+    };
+
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // The current frame into the surface, letterboxed.
+    void Draw(runtime::Runtime& runtime, Surface& surface);
+    // The current frame as a PNG of that pixel size; false with the reason logged and in *error.
+    bool Snapshot(runtime::Runtime& runtime, const std::string& path, int width = SNAPSHOT_WIDTH,
+                  int height = SNAPSHOT_HEIGHT, std::string* error = nullptr);
+
+    ImageCache& Images() { return images; }
+    TextLayoutCache& Layouts() { return *layouts; }
+    const Stats& LastStats() const { return stats; }
+
+private:
+    void DrawNode(Painter& painter, const ui::UINode& node);
+    void DrawImage(Painter& painter, const ui::Image& image, float width, float height, float alpha);
+    void DrawText(Painter& painter, const ui::Text& text, float alpha);
+    std::shared_ptr<const Image> SpriteOf(const ui::Image& image);
+
+    ImageCache images;
+    TintCache tints;
+    std::shared_ptr<TextLayoutCache> layouts;
+    std::shared_ptr<PangoTextMeasurer> measurer;
+    std::unordered_set<uint64_t> missingSprites; // reported once each
+    Stats stats;
+    // What the node being drawn may show: the canvas, cut by its clip (screen space).
+    float visibleLeft = 0;
+    float visibleTop = 0;
+    float visibleRight = 0;
+    float visibleBottom = 0;
+};
+
+} // namespace platform::render

@@ -1,0 +1,100 @@
+#include "platform/render/WindowHost.h"
+
+#include <chrono>
+#include <exception>
+
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Surface.h"
+#include "platform/render/Window.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIVersion.h"
+
+namespace platform::render {
+
+using runtime::TextInputEvent;
+
+WindowHost::WindowHost(runtime::Runtime& runtime, SceneRenderer& renderer, Window& window)
+    : runtime(runtime), renderer(renderer), window(window) {
+    runtime::Input& input = runtime.GetInput();
+    window.onTap = [&input](Point logical) { input.QueueTap({logical.x, logical.y}); };
+    window.onBack = [&input] { input.QueueBackKey(); };
+    window.onText = [&input](const std::string& utf8) { input.QueueText({TextInputEvent::Kind::Text, utf8}); };
+    window.onKey = [&input](Window::Key key) {
+        input.QueueText({key == Window::Key::Enter ? TextInputEvent::Kind::Enter : TextInputEvent::Kind::Backspace, {}});
+    };
+    window.onQuit = [&runtime] { runtime.App().Quit(); };
+    window.onExposed = [this] { exposed = true; };
+    window.onError = [](const std::string& message) { runtime::Log::Error(message); };
+}
+
+WindowHost::~WindowHost() {
+    window.onTap = nullptr;
+    window.onBack = nullptr;
+    window.onText = nullptr;
+    window.onKey = nullptr;
+    window.onQuit = nullptr;
+    window.onExposed = nullptr;
+    window.onError = nullptr;
+}
+
+int64_t WindowHost::Run(int64_t maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    runtime.SetClockMode(runtime::ClockMode::Real);
+    auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(runtime.FixedFrameSeconds()));
+    int64_t frames = 0;
+    while (!runtime.App().QuitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
+        Clock::time_point deadline = Clock::now() + frameTime;
+        RunFrame();
+        ++frames;
+        // Waiting on events rather than sleeping: input is handled as it comes, and a stream of
+        // mouse motion does not speed the frames up.
+        for (Clock::time_point now = Clock::now(); now < deadline && !runtime.App().QuitRequested(); now = Clock::now()) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+            window.WaitEvent(static_cast<int>(left > 0 ? left : 1));
+        }
+    }
+    return frames;
+}
+
+void WindowHost::RunFrame() {
+    window.PollEvents();
+    if (runtime.App().QuitRequested()) return;
+    runtime.Step(1);
+    if (NeedsDraw()) Draw();
+    bool wanted = ui::EventSystem::KeyboardRequested();
+    if (wanted != textInputActive) {
+        window.SetTextInputActive(wanted);
+        textInputActive = wanted;
+    }
+}
+
+bool WindowHost::NeedsDraw() const {
+    const runtime::IFrameStage* tweens = runtime.TweenStage();
+    return exposed || ui::UIVersion::Current() != drawnVersion || (tweens && !tweens->IsIdle());
+}
+
+void WindowHost::Draw() {
+    try {
+        int width = 0, height = 0;
+        window.PixelSize(width, height);
+        if (width <= 0 || height <= 0) return;
+        if (!surface || surface->PixelWidth() != width || surface->PixelHeight() != height) {
+            surface = std::make_unique<Surface>(width, height);
+        }
+        renderer.Draw(runtime, *surface);
+        window.Present(*surface);
+        // Read after drawing: laying out during the draw may bump the version itself.
+        drawnVersion = ui::UIVersion::Current();
+        exposed = false;
+        ++drawCount;
+    } catch (const std::exception& e) {
+        // Tried again on the next change, not every frame.
+        drawnVersion = ui::UIVersion::Current();
+        exposed = false;
+        runtime::Log::Error(std::string("Frame not drawn: ") + e.what());
+    }
+}
+
+} // namespace platform::render

@@ -1,0 +1,128 @@
+#include "DemoScene.h"
+
+#include "platform/driver/HeadlessDriver.h"
+#include "platform/render/Image.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using platform::driver::HeadlessDriver;
+using platform::driver::HeadlessScript;
+
+namespace {
+
+std::string ShotsFolder(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("headless-driver-" + std::to_string(::getpid())) / name;
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+} // namespace
+
+class HeadlessDriverTest : public ::testing::Test {
+protected:
+    platform::runtime::Runtime runtime;
+    platform::ui::EventSystem events{runtime};
+    platform::render::SceneRenderer renderer;
+    DemoScene demo;
+    std::string shots = ShotsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    HeadlessDriver driver{runtime, events, renderer, shots};
+
+    void SetUp() override {
+        runtime.Scenes().RegisterScene("DemoScene", [this](platform::runtime::Scene& scene) { demo.Build(scene); });
+        driver.SetScriptName("demo.txt");
+    }
+
+    // Runs the script from a fresh demo scene; the failure message, or "" when it passed.
+    std::string RunScript(const std::string& source) {
+        std::string error;
+        auto script = HeadlessScript::Parse("scene DemoScene\n" + source, &error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return error;
+        std::string failure;
+        return driver.Run(*script, &failure) ? "" : failure;
+    }
+};
+
+TEST_F(HeadlessDriverTest, PlaysAScriptAgainstTheDemoSceneAndWritesItsShots) {
+    std::string failure = RunScript(R"(
+# the first screen, then a name, then the second screen
+expect-visible Demo/Main
+expect-hidden Demo/Second
+expect-text Demo/Main วันนี้รู้สึก
+shot main
+tap-at 540 460
+type นิด
+type า
+key Backspace
+type ้า
+expect-text Demo/Main นิด้า
+shot typed
+key Enter
+tap Demo/Next
+expect-hidden Demo/Main
+expect-visible Demo/Second
+expect-text Demo/Second หน้าที่สอง
+wait 2s
+wait 10f
+shot second
+)");
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(demo.nextTaps, 1);
+    EXPECT_EQ(demo.endEdit, "นิด้า");
+    for (const char* name : {"main", "typed", "second"}) {
+        std::string error;
+        auto png = platform::render::Image::LoadFile(shots + "/" + name + ".png", &error);
+        ASSERT_NE(png, nullptr) << error;
+        EXPECT_EQ(png->Width(), 540);
+        EXPECT_EQ(png->Height(), 960);
+    }
+}
+
+TEST_F(HeadlessDriverTest, FailsNamingTheLineAndTheReason) {
+    struct Case {
+        const char* script;
+        const char* line;   // the failing line as reported, with its number (the scene line is 1)
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"expect-visible Demo/Main\nexpect-visible Demo/Missing\n", "demo.txt:3: expect-visible Demo/Missing",
+         "no visible view or active button"},
+        {"expect-visible Demo/Second", "demo.txt:2: expect-visible Demo/Second", "to be visible"},
+        {"expect-hidden Demo/Main", "demo.txt:2: expect-hidden Demo/Main", "it is visible"},
+        {"tap Demo/Nope", "demo.txt:2: tap Demo/Nope", "no button Demo/Nope exists"},
+        {"tap Demo/Under", "demo.txt:2: tap Demo/Under", "a tap reaches \"Overlay\""},
+        {"tap Demo/Off", "demo.txt:2: tap Demo/Off", "not tappable"},
+        {"\n\n# typing first\ntype hello", "demo.txt:5: type hello", "no input field is focused"},
+        {"expect-text Demo/Main ลาก่อน", "demo.txt:2: expect-text Demo/Main ลาก่อน", "สวัสดี วันนี้รู้สึกอย่างไรบ้าง"},
+        {"scene NoSuchScene", "demo.txt:2: scene NoSuchScene", "no scene named \"NoSuchScene\""},
+    };
+    for (const Case& c : cases) {
+        std::string failure = RunScript(c.script);
+        EXPECT_NE(failure.find(c.line), std::string::npos) << c.script << "\n" << failure;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << c.script << "\n" << failure;
+    }
+    EXPECT_EQ(demo.underTaps, 0) << "the button under the overlay was never tapped";
+    EXPECT_EQ(demo.offTaps, 0);
+}
+
+TEST_F(HeadlessDriverTest, ATapAtTheCoveredButtonEndsOnTheOverlay) {
+    // The same tap by coordinates is delivered, and stops at the blocking layer.
+    EXPECT_EQ(RunScript("tap-at 540 1060\nexpect-visible Demo/Main"), "");
+    EXPECT_EQ(demo.underTaps, 0);
+}
+
+TEST_F(HeadlessDriverTest, WaitsInTimeAndInFrames) {
+    ASSERT_EQ(RunScript(""), "");
+    auto script = HeadlessScript::Parse("wait 10f\nwait 1.5s\nwait 250ms");
+    ASSERT_TRUE(script);
+    double before = runtime.UnscaledTime();
+    int64_t framesBefore = runtime.FrameCount();
+    ASSERT_TRUE(driver.Run(*script));
+    EXPECT_EQ(runtime.FrameCount() - framesBefore, 10 + 90 + 15);
+    EXPECT_NEAR(runtime.UnscaledTime() - before, 10 / 60.0 + 1.75, 1e-6);
+}

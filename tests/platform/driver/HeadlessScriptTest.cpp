@@ -1,0 +1,100 @@
+#include "platform/driver/HeadlessScript.h"
+
+#include <gtest/gtest.h>
+
+using platform::driver::HeadlessScript;
+using platform::driver::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+using Key = platform::runtime::TextInputEvent::Kind;
+
+TEST(HeadlessScriptTest, ParsesEveryCommandAndKeepsLineNumbers) {
+    std::string error;
+    // An editor's byte-order mark is not part of the first line.
+    auto script = HeadlessScript::Parse(
+        "\xEF\xBB\xBF# a comment\n"
+        "wait 500ms\n"
+        "  wait 2s  \r\n"
+        "wait 10f\n"
+        "\n"
+        "tap Home/Start\n"
+        "tap-at 540 960.5\n"
+        "type สวัสดี  ครับ\n"
+        "key Enter\n"
+        "key Backspace\n"
+        "back\n"
+        "shot home-1.final\n"
+        "expect-visible Home/Panel\n"
+        "expect-hidden Home/Panel\n"
+        "expect-text Home/Panel ได้รับ 50 แต้ม\n"
+        "scene HomeScene",
+        &error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->Commands();
+    ASSERT_EQ(c.size(), 14u);
+    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_EQ(c[0].waitMillis, 500);
+    EXPECT_EQ(c[0].lineNumber, 2);
+    EXPECT_EQ(c[1].waitMillis, 2000);
+    EXPECT_EQ(c[1].line, "wait 2s");
+    EXPECT_EQ(c[2].waitFrames, 10);
+    EXPECT_EQ(c[2].waitMillis, 0);
+    EXPECT_EQ(c[3].kind, Kind::Tap);
+    EXPECT_EQ(c[3].category, "Home");
+    EXPECT_EQ(c[3].name, "Start");
+    EXPECT_EQ(c[3].lineNumber, 6);
+    EXPECT_EQ(c[4].kind, Kind::TapAt);
+    EXPECT_EQ(c[4].point.x, 540);
+    EXPECT_EQ(c[4].point.y, 960.5f);
+    EXPECT_EQ(c[5].text, "สวัสดี  ครับ");
+    EXPECT_EQ(c[6].key, Key::Enter);
+    EXPECT_EQ(c[7].key, Key::Backspace);
+    EXPECT_EQ(c[8].kind, Kind::Back);
+    EXPECT_EQ(c[9].kind, Kind::Shot);
+    EXPECT_EQ(c[9].name, "home-1.final");
+    EXPECT_EQ(c[10].kind, Kind::ExpectVisible);
+    EXPECT_EQ(c[11].kind, Kind::ExpectHidden);
+    EXPECT_EQ(c[12].kind, Kind::ExpectText);
+    EXPECT_EQ(c[12].text, "ได้รับ 50 แต้ม");
+    EXPECT_EQ(c[13].kind, Kind::Scene);
+    EXPECT_EQ(c[13].name, "HomeScene");
+    EXPECT_EQ(c[13].lineNumber, 16);
+}
+
+TEST(HeadlessScriptTest, RejectsABadLineNamingIt) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"jump Home/Start", "unknown command \"jump\""},
+        {"wait", "expected a duration"},
+        {"wait soon", "expected a duration"},
+        {"wait -5ms", "expected a duration"},
+        {"wait 1.5f", "expected a duration"},
+        {"wait 5ms later", "unexpected \"later\""},
+        {"tap Home", "expected Category/Name"},
+        {"tap Home/Start Button", "unexpected \"Button\""},
+        {"tap /Start", "expected Category/Name"},
+        {"tap Home/", "expected Category/Name"},
+        {"tap-at 10", "expected two numbers"},
+        {"tap-at x 10", "expected two numbers"},
+        {"type", "expected the text to type"},
+        {"key Escape", "expected Enter or Backspace"},
+        {"back now", "unexpected \"now\""},
+        {"shot ../outside", "a shot name is"},
+        {"shot .hidden", "a shot name is"},
+        {"shot a/b", "a shot name is"},
+        {"shot", "a shot name is"},
+        {"expect-text Home/Panel", "expected the text to look for"},
+        {"scene", "expected a scene name"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(HeadlessScript::Parse(std::string("# first\nback\n") + c.line + "\nback\n", &error)) << c.line;
+        EXPECT_EQ(error.rfind(std::string("line 3: ") + c.line + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(HeadlessScript::Load("/no/such/script.txt", &error));
+    EXPECT_NE(error.find("/no/such/script.txt"), std::string::npos);
+}

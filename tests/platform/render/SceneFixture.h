@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Surface.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A runtime with one root canvas and a renderer; objects are placed by their screen rect (y
+// down) and the frame is drawn one logical unit to one pixel.
+class SceneFixture : public ::testing::Test {
+protected:
+    using Color = platform::runtime::Color;
+    using SceneObject = platform::runtime::SceneObject;
+
+    platform::runtime::Runtime runtime;
+    platform::render::SceneRenderer renderer;
+    SceneObject& canvasObject = runtime.CreateObject("Canvas");
+    platform::ui::Canvas& canvas = canvasObject.AddComponent<platform::ui::Canvas>();
+    platform::render::Surface surface{1080, 1920};
+
+    static constexpr Color RED{1, 0, 0, 1};
+    static constexpr Color BLUE{0, 0, 1, 1};
+    static constexpr Color INK{0x23 / 255.0f, 0x26 / 255.0f, 0x4A / 255.0f, 1};
+
+    SceneObject& Place(SceneObject& parent, const std::string& name, float left, float top, float width, float height) {
+        SceneObject& object = parent.CreateChild(name);
+        auto& rect = platform::ui::RectTransform::Of(object);
+        rect.SetAnchors({0, 1}, {0, 1});
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta({width, height});
+        auto own = platform::ui::RectTransform::Of(parent).GetScreenRect();
+        rect.SetAnchoredPosition({left - own.x, -(top - own.y)});
+        return object;
+    }
+    platform::ui::Image& Box(SceneObject& parent, const std::string& name, float left, float top, float width,
+                             float height, Color color) {
+        auto& image = Place(parent, name, left, top, width, height).AddComponent<platform::ui::Image>();
+        image.SetColor(color);
+        return image;
+    }
+    platform::ui::Text& Label(SceneObject& parent, const std::string& name, float left, float top, float width,
+                              float height, const std::string& text) {
+        auto& label = Place(parent, name, left, top, width, height).AddComponent<platform::ui::Text>();
+        label.SetColor(INK);
+        label.SetText(text);
+        return label;
+    }
+
+    const platform::render::Surface& Drawn() {
+        renderer.Draw(runtime, surface);
+        return surface;
+    }
+    platform::render::Color Pixel(int x, int y) { return surface.PixelAt(x, y); }
+    // The sky background: light, bluish white.
+    bool IsSky(int x, int y) {
+        auto c = Pixel(x, y);
+        return c.r > 0.9f && c.g > 0.9f && c.b > 0.95f;
+    }
+    // Pixels in the screen rect that are not the sky.
+    int InkedPixels(int left, int top, int width, int height) {
+        int inked = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) inked += IsSky(x, y) ? 0 : 1;
+        }
+        return inked;
+    }
+};
