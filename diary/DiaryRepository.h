@@ -1,0 +1,98 @@
+#pragma once
+
+#include "diary/Diary.h"
+#include "diary/DiaryNoteCellDataList.h"
+#include "diary/DiarySpan.h"
+#include "foundation/RepositoryProviderComponent.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace foundation {
+class DataBaseManager;
+class DateService;
+class LocalDatabase;
+} // namespace foundation
+namespace accounts {
+class UserRepository;
+}
+
+namespace diary {
+
+class DiaryService;
+class DiaryTable;
+
+// Every read and write of diary entries. Reads answer from the local table Diary when it holds
+// anything for the asked span and fall back to the backend month (or period) otherwise, keeping
+// what the backend returns; a new entry goes to the backend first, then into the table. Every
+// stream delivers on the main thread; table work runs on the main thread only. The account id of
+// a read is the one UserRepository holds when the operation is called.
+class DiaryRepository : public foundation::RepositoryProviderComponent {
+public:
+    using TimePoint = Diary::TimePoint;
+    using DiaryList = std::vector<Diary>;
+
+    // Loads a built-in text asset by key (the reason list).
+    using TextAssetLoader = std::function<platform::rx::Observable<std::string>(const std::string& key)>;
+
+    // For the provider: DataBaseManager::Instance() and the provider's UserRepository.
+    DiaryRepository();
+    DiaryRepository(foundation::DataBaseManager& dataBase, accounts::UserRepository& userRepository);
+    // The database directly (tests, tools); the services come from FirebaseManager as above.
+    DiaryRepository(foundation::LocalDatabase& database, accounts::UserRepository& userRepository,
+                    TextAssetLoader textAssetLoader = {});
+    ~DiaryRepository() override;
+
+    // The backend add, then the local insert (keeping the table's other rows when it fails).
+    platform::rx::Observable<platform::rx::Unit> SaveDiaryToDataBase(Diary diary);
+
+    // Local-first reads, newest first.
+    platform::rx::Observable<DiaryList> GetDiaryDataListByDay(TimePoint date);
+    platform::rx::Observable<DiaryList> GetDiaryDataListByWeek(TimePoint date);
+    platform::rx::Observable<DiaryList> GetDiaryDataListByMonth(TimePoint date);
+    platform::rx::Observable<DiaryList> GetDiaryDataListByPeriod(TimePoint start, TimePoint end);
+    // The local day read alone: no backend fallback, table order.
+    platform::rx::Observable<DiaryList> GetDiaryFromDBByDay(TimePoint date);
+
+    // The backend entries of the current month, newest first; those missing locally are inserted
+    // before the list is delivered.
+    platform::rx::Observable<DiaryList> UpdateDiaryDataList();
+
+    // The reason categories, loaded once from the built-in asset and held for the run.
+    platform::rx::Observable<DiaryNoteCellDataList> GetNoteCatergorie();
+
+    platform::rx::Observable<TimePoint> GetToday();
+    // "1" to "12"; any other text, or none, gives January's name.
+    std::string GetThaiMonth(const std::optional<std::string>& month) const;
+    std::string GetThaiMonthAbbreviations(const std::optional<std::string>& month) const;
+
+    void Ping() override {}
+
+    // The local table, for the statistics of what it holds and for tests.
+    DiaryTable& Table() { return *table; }
+
+private:
+    // The local read of span; when it finds nothing, the backend read, the table update and keep.
+    platform::rx::Observable<DiaryList>
+    ReadLocalFirst(const std::string& userId, DiarySpan span,
+                   std::function<platform::rx::Observable<DiaryList>()> backendRead,
+                   std::function<bool(const Diary&)> keep);
+    // Inserts the backend entries the account's rows lack and hands the list back unchanged.
+    DiaryList UpdateDiaryDatabase(const std::string& userId, const DiaryList& backendList);
+    std::string CurrentUserId() const;
+
+    accounts::UserRepository& userRepository;
+    std::unique_ptr<DiaryTable> table;
+    std::unique_ptr<foundation::DateService> dateService;
+    std::unique_ptr<DiaryService> diaryService;
+    TextAssetLoader textAssetLoader;
+    std::optional<DiaryNoteCellDataList> noteCellDataList;
+};
+
+} // namespace diary

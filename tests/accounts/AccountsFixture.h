@@ -1,0 +1,205 @@
+#pragma once
+
+// The world an accounts test (and any later feature's test) runs in, built in one line:
+// the runtime on a virtual clock, the device clock following it from a fixed local time, the
+// embedded backend on a temporary folder installed as the default app, the preferences and the
+// local database in the same folder. SignedInUser() registers and signs in a new account.
+
+#include "accounts/RegisterBean.h"
+#include "accounts/UserPod.h"
+#include "accounts/UserRepository.h"
+#include "backend/EmbeddedBackend.h"
+#include "foundation/DataBaseManager.h"
+#include "foundation/DateTimeExtension.h"
+#include "foundation/DeviceClock.h"
+#include "foundation/FirebaseManager.h"
+#include "foundation/PodProvider.h"
+#include "foundation/RepositoryProvider.h"
+#include "platform/backend/Backend.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/rx/Observable.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace accounts::testing {
+
+// What a one-value stream ended with.
+template <class T> struct Outcome {
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool ended = false;
+    bool deliveredOnMain = true;
+};
+
+// Every log line written while it lives (any thread).
+class LogLines {
+public:
+    LogLines() {
+        previous = platform::runtime::Log::SetSink([this](platform::runtime::LogLevel, const std::string& line) {
+            std::lock_guard guard(mutex);
+            lines.push_back(line);
+        });
+    }
+    ~LogLines() { platform::runtime::Log::SetSink(previous); }
+    bool Contains(const std::string& text) const {
+        std::lock_guard guard(mutex);
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    platform::runtime::Log::Sink previous;
+    mutable std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+class AccountsFixture : public ::testing::Test {
+protected:
+    // Device time zone: UTC+7 (Bangkok), so dates do not depend on the machine running the test.
+    static constexpr std::chrono::seconds UTC_OFFSET{7 * 3600};
+    static constexpr const char* PASSWORD = "pass1234";
+
+    AccountsFixture() {
+        char pattern[] = "/tmp/accounts-test-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        runtime.App().SetDataFolder(folder.string());
+        foundation::DeviceClock::SetUtcOffset(foundation::DeviceClock::FixedOffset(UTC_OFFSET));
+        foundation::DeviceClock::SetClock(foundation::DeviceClock::FollowFrameClock(
+            foundation::DeviceClock::ToUniversal(foundation::DateTimeExtension::MakeDateTime(2024, 3, 12, 10, 0))));
+        preferences = platform::prefs::Preferences::Open(folder / "prefs");
+        platform::prefs::Preferences::SetDefault(preferences.get());
+
+        backend::EmbeddedBackendOptions options;
+        options.dataFolder = folder / "backend";
+        options.seedFolder = std::filesystem::path(APP_SOURCE_DIR) / "assets" / "seed";
+        options.clock = [] { return platform::backend::Timestamp::FromTimePoint(foundation::DeviceClock::UtcNow()); };
+        options.utcOffset = [](platform::backend::Timestamp) { return static_cast<std::int64_t>(UTC_OFFSET.count()); };
+        std::filesystem::create_directories(options.dataFolder);
+        auto connection = std::make_unique<backend::EmbeddedBackend>(options);
+        embedded = connection.get();
+        platform::backend::Backend::Install(std::move(connection));
+        foundation::FirebaseManager::Instance().Init().Wait();
+
+        runtime.CreateObject("Managers").CreateChild("DataBase").AddComponent<foundation::DataBaseManager>();
+    }
+
+    ~AccountsFixture() override {
+        // Workers first (they post to the runtime), then the clock hooks and the stores.
+        platform::backend::Backend::Uninstall();
+        foundation::DeviceClock::SetClock({});
+        foundation::DeviceClock::SetUtcOffset({});
+        platform::prefs::Preferences::SetDefault(nullptr);
+        preferences.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    UserPod& Pod() { return foundation::PodProvider::Instance().Get<UserPod>(); }
+    UserRepository& Repository() { return foundation::RepositoryProvider::Instance().Get<UserRepository>(); }
+    platform::backend::Backend& App() { return platform::backend::Backend::DefaultInstance(); }
+
+    // Subscribes and runs frames until the stream ends; workers complete in real time.
+    template <class T> Outcome<T> Await(const platform::rx::Observable<T>& stream) {
+        auto outcome = std::make_shared<Outcome<T>>();
+        auto subscription = stream.Subscribe(
+            [this, outcome](const T& value) {
+                outcome->value = value;
+                outcome->deliveredOnMain = outcome->deliveredOnMain && runtime.IsMainThread();
+            },
+            [outcome](std::exception_ptr error) {
+                outcome->error = error;
+                outcome->ended = true;
+            },
+            [outcome] { outcome->ended = true; });
+        PumpUntil([&] { return outcome->ended; });
+        EXPECT_TRUE(outcome->ended) << "the stream did not end";
+        return *outcome;
+    }
+    // The stream's value; a failure fails the test.
+    template <class T> T Result(const platform::rx::Observable<T>& stream) {
+        Outcome<T> outcome = Await(stream);
+        if (outcome.error) {
+            ADD_FAILURE() << "the stream failed: " << Message(outcome.error);
+        }
+        return outcome.value.value_or(T{});
+    }
+    template <class Condition> bool PumpUntil(Condition done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    static RegisterBean NewRegistration(const std::string& email) {
+        RegisterBean bean;
+        bean.FirstName = "Ploy";
+        bean.LastName = "Sukjai";
+        bean.NickName = "Ploy";
+        bean.PhoneNumber = "0812345678";
+        bean.SchoolName = "Triam Udom";
+        bean.Province = "Bangkok";
+        bean.Email = email;
+        bean.Password = PASSWORD;
+        bean.Gender = BotGender::Female;
+        return bean;
+    }
+
+    // One line to a signed-in account with its user document; returns the user id.
+    std::string SignedInUser(const std::string& email = "ploy@example.com") {
+        Outcome<platform::rx::Unit> registered = Await(Pod().Register(NewRegistration(email), false, false));
+        EXPECT_FALSE(registered.error) << Message(registered.error);
+        return Repository().user ? Repository().user->uid : std::string();
+    }
+
+    // Credits the signed-in user through the backend's award function, as the points feature does.
+    int64_t CreditRegisterBonus() {
+        auto call = App().Functions(foundation::FirebaseManager::REGION).GetHttpsCallable("v1_submitPoint").Call(
+            {{"type", platform::backend::Value("register")}, {"reference", platform::backend::Value("")}});
+        call.Wait();
+        return call.Result().AsMap().at("data").AsInt();
+    }
+
+    platform::backend::ValueMap StoredUserDocument(const std::string& uid) {
+        return embedded->Store().Get("users/" + uid).Fields();
+    }
+
+    static std::string Message(std::exception_ptr error) {
+        if (!error) {
+            return "no error";
+        }
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            return e.what();
+        } catch (...) {
+            return "unknown error";
+        }
+    }
+
+    // Order matters: the runtime outlives everything that posts to it.
+    platform::runtime::Runtime runtime;
+    std::filesystem::path folder;
+    std::unique_ptr<platform::prefs::Preferences> preferences;
+    backend::EmbeddedBackend* embedded = nullptr;
+};
+
+} // namespace accounts::testing
