@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diary/EnumName.h"
+#include "foundation/EnumName.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +25,7 @@ enum class DiaryEmoticonState {
     Confused = 12,
 };
 
-inline constexpr EnumName<DiaryEmoticonState, 13>
+inline constexpr foundation::EnumName<DiaryEmoticonState, 13>
     DIARY_EMOTICON_STATE_NAMES({"None", "Happy", "Exciting", "Normal", "Stress", "Nervous", "Bored", "Sad",
                                 "Angry", "Proud", "Disappoint", "Lonely", "Confused"});
 

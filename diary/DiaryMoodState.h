@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diary/EnumName.h"
+#include "foundation/EnumName.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ enum class DiaryMoodState {
     DiaryThankYouPanel = 3,
 };
 
-inline constexpr EnumName<DiaryMoodState, 4> DIARY_MOOD_STATE_NAMES({"Close", "DiaryEmoticonPanel",
+inline constexpr foundation::EnumName<DiaryMoodState, 4> DIARY_MOOD_STATE_NAMES({"Close", "DiaryEmoticonPanel",
                                                                      "DiaryNotePanel", "DiaryThankYouPanel"});
 
 inline std::string ToString(DiaryMoodState state) {

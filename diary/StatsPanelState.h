@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diary/EnumName.h"
+#include "foundation/EnumName.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ enum class StatsPanelState {
     StatsMonthlyCellDescriptionPanel = 9,
 };
 
-inline constexpr EnumName<StatsPanelState, 10> STATS_PANEL_STATE_NAMES(
+inline constexpr foundation::EnumName<StatsPanelState, 10> STATS_PANEL_STATE_NAMES(
     {"Close", "Enter", "StatsDialySummaryPanel", "StatsDialyCellDescriptionPanel", "StatsWeeklyChartPanel",
      "StatsWeeklySummaryPanel", "StatsWeeklyCellDescriptionPanel", "StatsMonthlylyChartPanel",
      "StatsMonthlySummaryPanel", "StatsMonthlyCellDescriptionPanel"});
