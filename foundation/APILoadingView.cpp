@@ -1,5 +1,7 @@
 #include "foundation/APILoadingView.h"
 
+#include "foundation/LoadingTextAnimation.h"
+
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
@@ -40,25 +42,9 @@ void APILoadingView::Init() {
 
 void APILoadingView::CreateLoadingTextTween() {
     loadingTextSequence.Kill();
-    platform::tween::Sequence& master = Tweens::CreateSequence();
     if (platform::ui::Text* text = loadingText.Get()) {
-        platform::tween::CharacterAnimator& animator = text->CharacterAnimator();
-        int F = text->FirstLineStart();
-        int L = text->FirstLineEnd();
-        int count = text->CharacterCount();
-        for (int i = 0; i < count; ++i) {
-            float t = LetterStartTime(i, F, L);
-            platform::tween::Sequence& letter = Tweens::CreateSequence();
-            letter.Append(animator.OffsetTo(i, {0, LETTER_RISE}, LETTER_STEP_TIME).SetEase(Ease::InOutCubic));
-            letter.Join(animator.ScaleTo(i, 1, LETTER_STEP_TIME).From(0).SetEase(Ease::OutBack, LETTER_OVERSHOOT));
-            letter.Append(animator.OffsetTo(i, {0, 0}, LETTER_STEP_TIME).SetEase(Ease::OutBounce));
-            master.Insert(t, letter);
-        }
+        loadingTextSequence = LoadingTextAnimation::Create(*text);
     }
-    master.SetLoops(-1, platform::tween::LoopType::Yoyo);
-    master.SetAutoKill(false);
-    master.Pause();
-    loadingTextSequence = master;
 }
 
 void APILoadingView::PlayLoadingTextTween() {

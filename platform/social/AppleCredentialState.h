@@ -2,6 +2,8 @@
 
 namespace platform::social {
 
-enum class AppleCredentialState { Authorized, Revoked, NotFound };
+// Transferred: the Apple ID was moved to another developer team; the app's credential no longer
+// stands for it.
+enum class AppleCredentialState { Authorized, Revoked, NotFound, Transferred };
 
 } // namespace platform::social

@@ -29,13 +29,13 @@ AppleIdCredential LocalAppleProvider::SignIn(const AppleIdentity& identity, cons
 
     std::lock_guard lock(mutex);
     auto it = authorized.find(credential.user);
-    bool firstAuthorisation = it == authorized.end() || !it->second;
+    bool firstAuthorisation = it == authorized.end() || it->second != AppleCredentialState::Authorized;
     if (firstAuthorisation) {
         credential.email = identity.email;
         credential.givenName = identity.givenName;
         credential.familyName = identity.familyName;
         credential.hasFullName = true;
-        authorized[credential.user] = true;
+        authorized[credential.user] = AppleCredentialState::Authorized;
         Save();
     }
     return credential;
@@ -45,7 +45,7 @@ AppleCredentialState LocalAppleProvider::GetCredentialState(const std::string& u
     std::lock_guard lock(mutex);
     auto it = authorized.find(userId);
     if (it == authorized.end()) return AppleCredentialState::NotFound;
-    return it->second ? AppleCredentialState::Authorized : AppleCredentialState::Revoked;
+    return it->second;
 }
 
 void LocalAppleProvider::Revoke(const std::string& userId) {
@@ -53,12 +53,20 @@ void LocalAppleProvider::Revoke(const std::string& userId) {
     {
         std::lock_guard lock(mutex);
         auto it = authorized.find(userId);
-        if (it == authorized.end() || !it->second) return;
-        it->second = false;
+        if (it == authorized.end() || it->second != AppleCredentialState::Authorized) return;
+        it->second = AppleCredentialState::Revoked;
         Save();
         callback = revokedCallback;
     }
     if (callback) callback("Credentials revoked");
+}
+
+void LocalAppleProvider::Transfer(const std::string& userId) {
+    std::lock_guard lock(mutex);
+    auto it = authorized.find(userId);
+    if (it == authorized.end()) return;
+    it->second = AppleCredentialState::Transferred;
+    Save();
 }
 
 void LocalAppleProvider::SetRevokedCallback(RevokedCallback callback) {
@@ -80,12 +88,20 @@ void LocalAppleProvider::Load() {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) throw std::runtime_error("corrupt Apple account state " + (folder / ACCOUNTS_FILE).string());
-    for (auto& [user, state] : json.items()) authorized[user] = state == "authorized";
+    for (auto& [user, state] : json.items()) {
+        authorized[user] = state == "authorized"    ? AppleCredentialState::Authorized
+                           : state == "transferred" ? AppleCredentialState::Transferred
+                                                    : AppleCredentialState::Revoked;
+    }
 }
 
 void LocalAppleProvider::Save() const {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [user, isAuthorized] : authorized) json[user] = isAuthorized ? "authorized" : "revoked";
+    for (const auto& [user, state] : authorized) {
+        json[user] = state == AppleCredentialState::Authorized    ? "authorized"
+                     : state == AppleCredentialState::Transferred ? "transferred"
+                                                                  : "revoked";
+    }
     const auto path = folder / ACCOUNTS_FILE;
     const auto temp = folder / (std::string(ACCOUNTS_FILE) + ".tmp");
     {

@@ -36,6 +36,8 @@ public:
     // notice fires with a short text (on the calling thread).
     void Revoke(const std::string& userId);
     void SetRevokedCallback(RevokedCallback callback);
+    // The Apple ID moves to another developer team: the state becomes Transferred (no notice).
+    void Transfer(const std::string& userId);
 
     std::string UserIdFor(const std::string& email) const;
 
@@ -47,7 +49,7 @@ private:
     UnixClock clock;
     std::string key;
     mutable std::mutex mutex;
-    std::map<std::string, bool> authorized;   // user id -> currently authorised
+    std::map<std::string, AppleCredentialState> authorized;   // user id -> Authorized, Revoked or Transferred
     RevokedCallback revokedCallback;
 };
 
