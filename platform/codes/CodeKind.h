@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform::codes {
+
+enum class CodeKind { QRCode, Code39 };
+
+} // namespace platform::codes
