@@ -39,6 +39,7 @@ void LoginGraphStateController::OnEnable() {
 }
 
 void LoginGraphStateController::Init() {
+    graphStatePod = std::make_unique<LoginGraphStatePod>();
     graphStateRule.Add(std::make_unique<LoginGraphRule>());
     graphStateRule.InitAll();
     if (graphController) {

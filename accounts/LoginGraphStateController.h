@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/LoginGraphStatePod.h"
 #include "foundation/GraphStateRuleList.h"
 #include "foundation/SceneSingleton.h"
 #include "platform/graph/GraphController.h"
@@ -7,6 +8,7 @@
 #include "platform/rx/Disposable.h"
 #include "platform/ui/Button.h"
 
+#include <memory>
 #include <string>
 
 namespace accounts {
@@ -37,6 +39,7 @@ private:
     platform::runtime::Handle<platform::ui::Button> exitEventButton;
     platform::runtime::Handle<platform::graph::GraphController> graphController;
     foundation::GraphStateRuleList graphStateRule;
+    std::unique_ptr<LoginGraphStatePod> graphStatePod;
     platform::rx::Disposable graphSubscription;
     bool initialised = false;
 };

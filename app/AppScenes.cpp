@@ -1,12 +1,18 @@
 #include "app/AppScenes.h"
 
-#include "app/BootScene.h"
+#include "accounts/LoginSceneBuilder.h"
+#include "app/AppStartup.h"
+#include "home/HomeSceneBuilder.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {
 
 void RegisterAppScenes(platform::runtime::Runtime& runtime) {
-    runtime.Scenes().RegisterScene(START_SCENE, BuildBootScene);
+    // The backend, the preferences and the foundation's boot scene (whose Main starts the app and
+    // loads "LoginScene"); then the subsystems' scenes, the login scene replacing the stand-in.
+    AppStartup::Prepare(runtime);
+    accounts::LoginSceneBuilder::Register(runtime);
+    home::HomeSceneBuilder::Register(runtime);
 }
 
 } // namespace app

@@ -1,5 +1,9 @@
 #include "platform/driver/HeadlessDriver.h"
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 #include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -68,13 +72,18 @@ bool HeadlessDriver::Execute(const ScriptCommand& command, std::string* reasonOu
     bool ok = true;
     runtime::Input& input = runtime.GetInput();
     switch (command.kind) {
-    case Kind::Wait:
-        if (command.waitFrames > 0) {
-            runtime.Step(command.waitFrames);
-        } else {
-            runtime.AdvanceMillis(command.waitMillis);
+    case Kind::Wait: {
+        // Backend calls complete on workers in real time: every frame of a wait leaves them a
+        // moment, as a frame on the device would, so a wait covers the work it is meant to.
+        const double frameMillis = runtime.FixedFrameSeconds() * 1000.0;
+        const int frames = command.waitFrames > 0 ? command.waitFrames
+                                                  : static_cast<int>(std::ceil(command.waitMillis / frameMillis));
+        for (int i = 0; i < frames; ++i) {
+            runtime.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(WAIT_REAL_MILLIS_PER_FRAME));
         }
         break;
+    }
     case Kind::Tap:
         ok = Tap(command, reason);
         break;

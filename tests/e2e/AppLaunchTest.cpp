@@ -59,7 +59,7 @@ TEST(AppLaunchTest, WithoutADisplayItSaysHowToGetScreenshots) {
 
 TEST(AppLaunchTest, HeadlessRunsAScriptOnTheStartSceneAndWritesShots) {
     auto dir = TempFolder("pass");
-    std::string script = WriteScript(dir, "expect-visible Boot/Main\nexpect-text Boot/Main กำลังเริ่มต้น\nshot boot\n");
+    std::string script = WriteScript(dir, "expect-visible Login/LoginPanel\nexpect-text Login/LoginPanel เพื่อนใจ\nshot boot\n");
     Outcome run = RunShell("env -u DISPLAY " + App() + " --headless --script " + Quoted(script) + " --shots " +
                            Quoted((dir / "shots").string()) + " --data " + Quoted((dir / "data").string()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -68,7 +68,7 @@ TEST(AppLaunchTest, HeadlessRunsAScriptOnTheStartSceneAndWritesShots) {
 
 TEST(AppLaunchTest, HeadlessFailsNamingTheLineOfABadExpectation) {
     auto dir = TempFolder("fail");
-    std::string script = WriteScript(dir, "# start\nexpect-visible Boot/Main\nexpect-visible Boot/Missing\nshot never\n");
+    std::string script = WriteScript(dir, "# start\nexpect-visible Login/LoginPanel\nexpect-visible Boot/Missing\nshot never\n");
     Outcome run = RunShell(App() + " --headless --script " + Quoted(script) + " --shots " +
                            Quoted((dir / "shots").string()) + " --data " + Quoted((dir / "data").string()));
     EXPECT_EQ(run.exitCode, 1) << run.output;

@@ -1,0 +1,321 @@
+#include "accounts/LoginSceneBuilder.h"
+
+#include "accounts/AccountPickerView.h"
+#include "accounts/BotGender.h"
+#include "accounts/LoginGraphStateController.h"
+#include "accounts/LoginPanelView.h"
+#include "accounts/LoginView.h"
+#include "foundation/AppScenes.h"
+#include "foundation/FoundationTemplates.h"
+#include "foundation/InputFieldTouchArea.h"
+#include "foundation/LocalizeManager.h"
+#include "foundation/RegistField.h"
+#include "foundation/RobotFigureBuilder.h"
+#include "foundation/SkyBackgroundBuilder.h"
+#include "foundation/Theme.h"
+#include "platform/graph/GraphController.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichInputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+
+namespace accounts {
+
+using foundation::LocalizeManager;
+using foundation::Theme;
+using platform::runtime::SceneObject;
+using platform::ui::TextAlignment;
+
+namespace {
+
+std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
+
+// The panel's column: the canvas less the safe margins, and a card's inner width.
+constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
+constexpr float CARD_PADDING = Theme::SPACE_XL;
+constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * CARD_PADDING;
+
+// Layout of the sign-in panel, top to bottom (y from the canvas centre).
+constexpr float ROBOT_Y = 790;
+constexpr float ROBOT_SCALE = 0.4f;
+constexpr float TITLE_Y = 600;
+constexpr float WELCOME_Y = 515;
+constexpr float CARD_TOP = 460;
+constexpr float LABEL_HEIGHT = 48;
+constexpr float FIELD_HEIGHT = 112;
+constexpr float ERROR_HEIGHT = 44;
+constexpr float FIELD_BLOCK = LABEL_HEIGHT + Theme::SPACE_XS + FIELD_HEIGHT + Theme::SPACE_XS + ERROR_HEIGHT;
+constexpr float HEADING_HEIGHT = 64;
+constexpr float LINK_HEIGHT = 64;
+constexpr float CARD_HEIGHT = CARD_PADDING + HEADING_HEIGHT + Theme::SPACE_L + FIELD_BLOCK + Theme::SPACE_S +
+                              FIELD_BLOCK + Theme::SPACE_XS + LINK_HEIGHT + Theme::SPACE_M +
+                              Theme::PRIMARY_BUTTON_HEIGHT + CARD_PADDING;
+constexpr float OR_Y = CARD_TOP - CARD_HEIGHT - 60;
+constexpr float FACEBOOK_Y = OR_Y - 90;
+constexpr float APPLE_Y = FACEBOOK_Y - Theme::SECONDARY_BUTTON_HEIGHT - Theme::SPACE_S;
+constexpr float REGISTER_TEXT_Y = -745;
+constexpr float REGISTER_Y = -840;
+
+constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
+
+platform::ui::Text& LeftLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                              Theme::TextRole role, float height, float centreY, Theme::Color color) {
+    platform::ui::Text& label = Theme::Label(parent, name, text, role, {INNER_WIDTH, height}, {0, centreY}, color);
+    label.SetAlignment(TextAlignment::Left);
+    label.SetWrap(false);
+    return label;
+}
+
+// A text that is a button: a clear tap area around a label in the primary colour.
+platform::ui::Button& LinkButton(SceneObject& parent, const std::string& name, const std::string& text,
+                                 platform::runtime::Vector2 size, platform::runtime::Vector2 position,
+                                 TextAlignment alignment) {
+    SceneObject& object = parent.CreateChild(name);
+    Theme::Place(object, size, position);
+    auto& area = object.AddComponent<platform::ui::Image>();
+    area.SetColor({1, 1, 1, 0});
+    auto& button = object.AddComponent<platform::ui::Button>();
+    button.SetCategoryAndName(LoginSceneBuilder::CATEGORY, name);
+    platform::ui::Text& label = Theme::Label(object, "Label", text, Theme::TextRole::Body, size, {}, Theme::PRIMARY);
+    label.SetAlignment(alignment);
+    label.SetWrap(false);
+    label.SetBold(true);
+    return button;
+}
+
+platform::ui::UIView& PanelView(SceneObject& panel, const std::string& name) {
+    Theme::Stretch(panel);
+    auto& view = panel.AddComponent<platform::ui::UIView>();
+    view.SetCategoryAndName(LoginSceneBuilder::CATEGORY, name);
+    return view;
+}
+
+} // namespace
+
+void LoginSceneBuilder::Register(platform::runtime::Runtime& runtime) {
+    runtime.Scenes().RegisterScene(SCENE_NAME, Build);
+}
+
+void LoginSceneBuilder::Build(platform::runtime::Scene& scene) {
+    SceneObject& canvas = foundation::AppScenes::BuildMasterCanvas(scene);
+    foundation::SkyBackgroundBuilder::Build(canvas, "Sky");
+
+    SceneObject& loginPanel = BuildLoginPanel(canvas);
+    BuildPlaceholderPanel(canvas, "CustomerAgreementPanel", "login_agreement_title");
+    BuildPlaceholderPanel(canvas, "RegisterPanel", "login_register_title");
+    BuildPlaceholderPanel(canvas, "SetEmailPasswordPanel", "login_set_password_title");
+    BuildPlaceholderPanel(canvas, "SelectBotPanel", "login_select_bot_title");
+    BuildPlaceholderPanel(canvas, "ForgotPasswordPanel", "login_forgot_password_title");
+    BuildPlaceholderPanel(canvas, "ForgotPasswordSuccessPanel", "login_forgot_password_success_title");
+    BuildForeground(canvas);
+    foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
+    BuildAccountPicker(canvas);
+
+    // The graph: one node per login screen; "Login/About" leads on to the agreement page.
+    SceneObject& navigation = scene.CreateObject("LoginGraph");
+    auto& graph = navigation.AddComponent<platform::graph::GraphController>();
+    platform::graph::Graph& nodes = graph.GetGraph();
+    nodes.AddNode(START_NODE).ShowOnEnter(CATEGORY, LOGIN_PANEL).HideOnExit(CATEGORY, LOGIN_PANEL);
+    struct Screen {
+        const char* node;
+        const char* panel;
+    };
+    for (const Screen& screen : {Screen{"Login/CustomerAgreement", "CustomerAgreementPanel"},
+                                 Screen{"Login/Register", "RegisterPanel"},
+                                 Screen{"Login/SetPassword", "SetEmailPasswordPanel"},
+                                 Screen{"Login/SelectBot", "SelectBotPanel"},
+                                 Screen{"Login/SelectBot/Facebook", "SelectBotPanel"},
+                                 Screen{"Login/ForgotPassword", "ForgotPasswordPanel"},
+                                 Screen{"Login/ForgotPasswordSuccess", "ForgotPasswordSuccessPanel"}}) {
+        nodes.AddNode(screen.node)
+            .ShowOnEnter(CATEGORY, screen.panel)
+            .HideOnExit(CATEGORY, screen.panel)
+            .LinkOnButton(CATEGORY, std::string(screen.panel) + "Back", START_NODE)
+            .ExitLink(START_NODE);
+    }
+    platform::graph::GraphController* graphHandle = &graph;
+    nodes.AddNode("Login/About").OnEnter([graphHandle] { graphHandle->GoToNodeByName("Login/CustomerAgreement"); });
+    nodes.SetStartNode(START_NODE);
+
+    SceneObject& exitObject = navigation.CreateChild("ExitEventButton");
+    auto& exitButton = exitObject.AddComponent<platform::ui::Button>();
+    exitButton.SetCategoryAndName("LoginGraph", "ExitEventButton");
+    graph.SetExitButton(&exitButton);
+    auto& controller = navigation.AddComponent<LoginGraphStateController>();
+    controller.SetGraphController(graph);
+    controller.SetExitEventButton(exitButton);
+
+    // The root runs when enabled, so it is enabled only once its settings are in place.
+    SceneObject& rootObject = scene.CreateObject("LoginView");
+    rootObject.SetActive(false);
+    auto& root = rootObject.AddComponent<LoginView>();
+    root.loginPanelView = loginPanel.GetComponent<LoginPanelView>();
+    rootObject.SetActive(true);
+}
+
+SceneObject& LoginSceneBuilder::BuildLoginPanel(SceneObject& canvas) {
+    SceneObject& panel = canvas.CreateChild(LOGIN_PANEL);
+    PanelView(panel, LOGIN_PANEL);
+    auto& view = panel.AddComponent<LoginPanelView>();
+    view.panelState = LoginState::Login;
+
+    SceneObject& robot = foundation::RobotFigureBuilder::Build(panel, "Robot", BotGender::Male, {0, ROBOT_Y});
+    robot.SetLocalScale({ROBOT_SCALE, ROBOT_SCALE});
+    Theme::Label(panel, "Title", L("app_title"), Theme::TextRole::Display,
+                 {COLUMN_WIDTH, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT}, {0, TITLE_Y}, Theme::PRIMARY)
+        .SetBold(true);
+    Theme::Label(panel, "Welcome", L("login_welcome"), Theme::TextRole::Body,
+                 {COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, WELCOME_Y}, Theme::TEXT_SECONDARY);
+
+    const float cardCentre = CARD_TOP - CARD_HEIGHT / 2;
+    Theme::Card(panel, "Card", {COLUMN_WIDTH, CARD_HEIGHT}, {0, cardCentre});
+    SceneObject& card = *panel.FindChild("Card");
+    float top = CARD_HEIGHT / 2 - CARD_PADDING;
+    LeftLabel(card, "Heading", L("login_heading"), Theme::TextRole::Heading, HEADING_HEIGHT, top - HEADING_HEIGHT / 2,
+              Theme::TEXT_PRIMARY)
+        .SetBold(true);
+    top -= HEADING_HEIGHT + Theme::SPACE_L;
+    view.emailRegisField = &BuildField(card, EMAIL_FIELD, "login_email_label", "login_email_placeholder",
+                                       "login_email_error", top, false);
+    top -= FIELD_BLOCK + Theme::SPACE_S;
+    view.passwordRegisField = &BuildField(card, PASSWORD_FIELD, "login_password_label", "login_password_placeholder",
+                                          "login_password_error", top, true);
+    top -= FIELD_BLOCK + Theme::SPACE_XS;
+    view.forgotPasswordButton = &LinkButton(card, FORGOT_PASSWORD_BUTTON, L("login_forgot_password"),
+                                            {INNER_WIDTH, LINK_HEIGHT}, {0, top - LINK_HEIGHT / 2},
+                                            TextAlignment::Right);
+    top -= LINK_HEIGHT + Theme::SPACE_M;
+    view.loginButton = &Theme::PillButton(card, LOGIN_BUTTON, CATEGORY, L("login_button"), Theme::ButtonRole::Primary,
+                                          INNER_WIDTH, {0, top - Theme::PRIMARY_BUTTON_HEIGHT / 2});
+
+    Theme::Label(panel, "Or", L("login_or"), Theme::TextRole::Caption,
+                 {COLUMN_WIDTH, Theme::CAPTION_SIZE * Theme::LINE_HEIGHT}, {0, OR_Y}, Theme::TEXT_SECONDARY);
+    view.facebookLoginButton = &Theme::PillButton(panel, FACEBOOK_BUTTON, CATEGORY, L("login_facebook"),
+                                                  Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, FACEBOOK_Y});
+    view.appleLoginButton = &Theme::PillButton(panel, APPLE_BUTTON, CATEGORY, L("login_apple"),
+                                               Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, APPLE_Y});
+    // Shown by the panel where the device offers Sign in with Apple.
+    view.appleLoginButton->GetSceneObject().SetActive(false);
+
+    view.registerText = &Theme::Label(panel, "RegisterText", L("login_register_prompt"), Theme::TextRole::Body,
+                                      {COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, REGISTER_TEXT_Y},
+                                      Theme::TEXT_SECONDARY);
+    view.registerButton = &Theme::PillButton(panel, REGISTER_BUTTON, CATEGORY, L("login_register_button"),
+                                             Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, REGISTER_Y});
+    return panel;
+}
+
+foundation::RegistField& LoginSceneBuilder::BuildField(SceneObject& card, const std::string& name,
+                                                       const std::string& labelKey, const std::string& placeholderKey,
+                                                       const std::string& errorKey, float top, bool isPassword) {
+    SceneObject& block = card.CreateChild(name + "Block");
+    Theme::Place(block, {INNER_WIDTH, FIELD_BLOCK}, {0, top - FIELD_BLOCK / 2});
+    auto& registField = block.AddComponent<foundation::RegistField>();
+    float y = FIELD_BLOCK / 2;
+    LeftLabel(block, "Label", L(labelKey), Theme::TextRole::Caption, LABEL_HEIGHT, y - LABEL_HEIGHT / 2,
+              Theme::TEXT_SECONDARY);
+    y -= LABEL_HEIGHT + Theme::SPACE_XS;
+
+    SceneObject& fieldObject = block.CreateChild(name);
+    Theme::Place(fieldObject, {INNER_WIDTH, FIELD_HEIGHT}, {0, y - FIELD_HEIGHT / 2});
+    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
+    fill.SetColor(FIELD_FILL);
+    fill.SetCornerRadius(Theme::SPACE_M);
+    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
+    field.SetContentType(isPassword ? platform::ui::InputContentType::Password
+                                    : platform::ui::InputContentType::Standard);
+    const platform::runtime::Vector2 textSize{INNER_WIDTH - 2 * Theme::SPACE_L, FIELD_HEIGHT};
+    platform::ui::Text& text =
+        Theme::Label(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY);
+    text.SetAlignment(TextAlignment::Left);
+    text.SetWrap(false);
+    platform::ui::Text& placeholder =
+        Theme::Label(fieldObject, "Placeholder", L(placeholderKey), Theme::TextRole::Body, textSize, {},
+                     Theme::TEXT_DISABLED);
+    placeholder.SetAlignment(TextAlignment::Left);
+    placeholder.SetWrap(false);
+    field.SetTextComponent(&text);
+    field.SetPlaceholder(&placeholder);
+    // The field takes input after a tap on its area, a button a script can tap by name.
+    field.SetEnabled(false);
+    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
+    Theme::Stretch(areaObject);
+    areaObject.SetActive(false);
+    auto& areaFill = areaObject.AddComponent<platform::ui::Image>();
+    areaFill.SetColor({1, 1, 1, 0});
+    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
+    areaButton.SetCategoryAndName(LoginSceneBuilder::CATEGORY, name);
+    auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
+    touchArea.button = &areaButton;
+    touchArea.field = &field;
+    areaObject.SetActive(true);
+    y -= FIELD_HEIGHT + Theme::SPACE_XS;
+
+    platform::ui::Text& error =
+        LeftLabel(block, "Error", L(errorKey), Theme::TextRole::Caption, ERROR_HEIGHT, y - ERROR_HEIGHT / 2,
+                  Theme::DANGER);
+    registField.inputField = &field;
+    registField.errorText = &error;
+    registField.ShowErrorText(true);
+    return registField;
+}
+
+void LoginSceneBuilder::BuildForeground(SceneObject& canvas) {
+    SceneObject& cover = canvas.CreateChild(FOREGROUND);
+    PanelView(cover, FOREGROUND);
+    foundation::SkyBackgroundBuilder::Build(cover, "Sky");
+    SceneObject& robot = foundation::RobotFigureBuilder::Build(cover, "Robot", BotGender::Male, {0, 160});
+    robot.SetLocalScale({0.6f, 0.6f});
+    Theme::Label(cover, "Title", L("app_title"), Theme::TextRole::Display,
+                 {COLUMN_WIDTH, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT}, {0, -140}, Theme::PRIMARY)
+        .SetBold(true);
+    // The panel on the same canvas knows its cover by name.
+    if (SceneObject* panel = canvas.FindChild(LOGIN_PANEL)) {
+        if (auto* view = panel->GetComponent<LoginPanelView>()) {
+            view->foreground = &cover;
+        }
+    }
+}
+
+void LoginSceneBuilder::BuildAccountPicker(SceneObject& canvas) {
+    // Over the busy overlay: the provider's screen comes up while the sign-in waits for it.
+    SceneObject& object = canvas.CreateChild(AccountPickerView::VIEW_NAME);
+    Theme::Stretch(object);
+    object.SetActive(false);
+    auto& view = object.AddComponent<platform::ui::UIView>();
+    view.SetCategoryAndName(AccountPickerView::CATEGORY, AccountPickerView::VIEW_NAME);
+    platform::ui::Image& dim = Theme::Dim(object, "Dim");
+    dim.SetColor({Theme::DIM.r, Theme::DIM.g, Theme::DIM.b, Theme::DIM_ALPHA});
+    Theme::Card(object, "Card", {COLUMN_WIDTH, 600}, {0, 0});
+    SceneObject& card = *object.FindChild("Card");
+    platform::ui::Text& title = Theme::Label(card, "Title", "", Theme::TextRole::Heading,
+                                             {INNER_WIDTH, Theme::HEADING_SIZE * Theme::LINE_HEIGHT * 2}, {0, 200});
+    title.SetBold(true);
+    auto& picker = object.AddComponent<AccountPickerView>();
+    picker.view = &view;
+    picker.title = &title;
+    picker.card = &card;
+    object.SetActive(true);
+    view.Hide(true);
+}
+
+void LoginSceneBuilder::BuildPlaceholderPanel(SceneObject& canvas, const std::string& name,
+                                              const std::string& titleKey) {
+    SceneObject& panel = canvas.CreateChild(name);
+    platform::ui::UIView& view = PanelView(panel, name);
+    constexpr float height = 520;
+    Theme::Card(panel, "Card", {COLUMN_WIDTH, height}, {0, 0});
+    SceneObject& card = *panel.FindChild("Card");
+    Theme::Label(card, "Title", L(titleKey), Theme::TextRole::Title,
+                 {INNER_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT * 2}, {0, 80}, Theme::TEXT_PRIMARY)
+        .SetBold(true);
+    Theme::PillButton(card, name + "Back", CATEGORY, L("login_back"), Theme::ButtonRole::Primary, INNER_WIDTH,
+                      {0, -height / 2 + CARD_PADDING + Theme::PRIMARY_BUTTON_HEIGHT / 2});
+    view.Hide(true);
+}
+
+} // namespace accounts

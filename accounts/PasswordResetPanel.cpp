@@ -1,0 +1,176 @@
+#include "accounts/PasswordResetPanel.h"
+
+#include "accounts/BotGender.h"
+#include "accounts/ForgotPasswordPanelView.h"
+#include "accounts/ForgotPasswordSuccessPanelView.h"
+#include "foundation/InputFieldTouchArea.h"
+#include "foundation/LocalizeManager.h"
+#include "foundation/RegistField.h"
+#include "foundation/RobotFigureBuilder.h"
+#include "foundation/Theme.h"
+#include "platform/runtime/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichInputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+
+namespace accounts {
+
+using foundation::LocalizeManager;
+using foundation::Theme;
+using platform::runtime::SceneObject;
+using platform::ui::TextAlignment;
+
+namespace {
+
+std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
+
+constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
+constexpr float PADDING = Theme::SPACE_XL;
+constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * PADDING;
+constexpr float TITLE_HEIGHT = Theme::TITLE_SIZE * Theme::LINE_HEIGHT;
+constexpr float TEXT_HEIGHT = Theme::BODY_SIZE * Theme::LINE_HEIGHT * 3;
+constexpr float LABEL_HEIGHT = 48;
+constexpr float FIELD_HEIGHT = 112;
+constexpr float ERROR_HEIGHT = 44;
+constexpr float FIELD_BLOCK = LABEL_HEIGHT + Theme::SPACE_XS + FIELD_HEIGHT + Theme::SPACE_XS + ERROR_HEIGHT;
+constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
+
+platform::ui::UIView& PanelView(SceneObject& panel, const std::string& name) {
+    Theme::Stretch(panel);
+    auto& view = panel.AddComponent<platform::ui::UIView>();
+    view.SetCategoryAndName(PasswordResetPanel::CATEGORY, name);
+    return view;
+}
+
+platform::ui::Text& LeftText(SceneObject& parent, const std::string& name, const std::string& text,
+                             Theme::TextRole role, float height, float centreY, Theme::Color color) {
+    platform::ui::Text& label = Theme::Label(parent, name, text, role, {INNER_WIDTH, height}, {0, centreY}, color);
+    label.SetAlignment(TextAlignment::Left);
+    return label;
+}
+
+// Label, field behind a tap area, error line: the same block the sign-in form uses.
+foundation::RegistField& EmailField(SceneObject& card, float top) {
+    SceneObject& block = card.CreateChild("EmailBlock");
+    Theme::Place(block, {INNER_WIDTH, FIELD_BLOCK}, {0, top - FIELD_BLOCK / 2});
+    auto& registField = block.AddComponent<foundation::RegistField>();
+    float y = FIELD_BLOCK / 2;
+    LeftText(block, "Label", L("password_reset_email_label"), Theme::TextRole::Caption, LABEL_HEIGHT,
+             y - LABEL_HEIGHT / 2, Theme::TEXT_SECONDARY)
+        .SetWrap(false);
+    y -= LABEL_HEIGHT + Theme::SPACE_XS;
+
+    SceneObject& fieldObject = block.CreateChild(PasswordResetPanel::EMAIL_FIELD);
+    Theme::Place(fieldObject, {INNER_WIDTH, FIELD_HEIGHT}, {0, y - FIELD_HEIGHT / 2});
+    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
+    fill.SetColor(FIELD_FILL);
+    fill.SetCornerRadius(Theme::SPACE_M);
+    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
+    const platform::runtime::Vector2 textSize{INNER_WIDTH - 2 * Theme::SPACE_L, FIELD_HEIGHT};
+    auto& text = Theme::Label(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY);
+    text.SetAlignment(TextAlignment::Left);
+    text.SetWrap(false);
+    auto& placeholder = Theme::Label(fieldObject, "Placeholder", L("password_reset_email_placeholder"),
+                                     Theme::TextRole::Body, textSize, {}, Theme::TEXT_DISABLED);
+    placeholder.SetAlignment(TextAlignment::Left);
+    placeholder.SetWrap(false);
+    field.SetTextComponent(&text);
+    field.SetPlaceholder(&placeholder);
+    field.SetEnabled(false);
+    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
+    Theme::Stretch(areaObject);
+    areaObject.SetActive(false);
+    areaObject.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 0});
+    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
+    areaButton.SetCategoryAndName(PasswordResetPanel::CATEGORY, PasswordResetPanel::EMAIL_FIELD);
+    auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
+    touchArea.button = &areaButton;
+    touchArea.field = &field;
+    areaObject.SetActive(true);
+    y -= FIELD_HEIGHT + Theme::SPACE_XS;
+
+    auto& error = LeftText(block, "Error", L("password_reset_email_error"), Theme::TextRole::Caption, ERROR_HEIGHT,
+                           y - ERROR_HEIGHT / 2, Theme::DANGER);
+    error.SetWrap(false);
+    registField.inputField = &field;
+    registField.errorText = &error;
+    return registField;
+}
+
+} // namespace
+
+PasswordResetPanel::Views PasswordResetPanel::Build(SceneObject& canvas) {
+    Views views;
+    views.form = &BuildForm(canvas);
+    views.success = &BuildSuccess(canvas);
+    return views;
+}
+
+ForgotPasswordPanelView& PasswordResetPanel::BuildForm(SceneObject& canvas) {
+    SceneObject& panel = canvas.CreateChild(PANEL);
+    platform::ui::UIView& uiView = PanelView(panel, PANEL);
+    auto& view = panel.AddComponent<ForgotPasswordPanelView>();
+    view.panelState = LoginState::ForgotPassword;
+
+    constexpr float height = PADDING + TITLE_HEIGHT + Theme::SPACE_S + TEXT_HEIGHT + Theme::SPACE_L + FIELD_BLOCK +
+                             Theme::SPACE_L + Theme::PRIMARY_BUTTON_HEIGHT + Theme::SPACE_S +
+                             Theme::SECONDARY_BUTTON_HEIGHT + PADDING;
+    Theme::Card(panel, "Card", {COLUMN_WIDTH, height}, {0, 0});
+    SceneObject& card = *panel.FindChild("Card");
+    float top = height / 2 - PADDING;
+    LeftText(card, "Title", L("password_reset_title"), Theme::TextRole::Title, TITLE_HEIGHT, top - TITLE_HEIGHT / 2,
+             Theme::TEXT_PRIMARY)
+        .SetBold(true);
+    top -= TITLE_HEIGHT + Theme::SPACE_S;
+    LeftText(card, "Description", L("password_reset_description"), Theme::TextRole::Body, TEXT_HEIGHT,
+             top - TEXT_HEIGHT / 2, Theme::TEXT_SECONDARY);
+    top -= TEXT_HEIGHT + Theme::SPACE_L;
+    foundation::RegistField& field = EmailField(card, top);
+    top -= FIELD_BLOCK + Theme::SPACE_L;
+    view.nextButton = &Theme::PillButton(card, NEXT_BUTTON, CATEGORY, L("password_reset_send"),
+                                         Theme::ButtonRole::Primary, INNER_WIDTH,
+                                         {0, top - Theme::PRIMARY_BUTTON_HEIGHT / 2});
+    top -= Theme::PRIMARY_BUTTON_HEIGHT + Theme::SPACE_S;
+    view.backButton = &Theme::PillButton(card, BACK_BUTTON, CATEGORY, L("password_reset_back"),
+                                         Theme::ButtonRole::Secondary, INNER_WIDTH,
+                                         {0, top - Theme::SECONDARY_BUTTON_HEIGHT / 2});
+    view.emailRegistField = &field;
+    view.emailInputField = field.inputField;
+    view.errorText = field.errorText;
+    field.ShowErrorText(true);
+    uiView.Hide(true);
+    return view;
+}
+
+ForgotPasswordSuccessPanelView& PasswordResetPanel::BuildSuccess(SceneObject& canvas) {
+    SceneObject& panel = canvas.CreateChild(SUCCESS_PANEL);
+    platform::ui::UIView& uiView = PanelView(panel, SUCCESS_PANEL);
+    auto& view = panel.AddComponent<ForgotPasswordSuccessPanelView>();
+    view.panelState = LoginState::ForgotPasswordSuccess;
+
+    constexpr float robotRoom = 360;
+    constexpr float height = PADDING + robotRoom + TITLE_HEIGHT + Theme::SPACE_S + TEXT_HEIGHT * 4 / 3 +
+                             Theme::SPACE_L + Theme::PRIMARY_BUTTON_HEIGHT + PADDING;
+    Theme::Card(panel, "Card", {COLUMN_WIDTH, height}, {0, 0});
+    SceneObject& card = *panel.FindChild("Card");
+    float top = height / 2 - PADDING;
+    SceneObject& robot = foundation::RobotFigureBuilder::Build(card, "Robot", BotGender::Male, {0, top - robotRoom / 2});
+    robot.SetLocalScale({0.3f, 0.3f});
+    top -= robotRoom;
+    Theme::Label(card, "Title", L("password_reset_sent_title"), Theme::TextRole::Title, {INNER_WIDTH, TITLE_HEIGHT},
+                 {0, top - TITLE_HEIGHT / 2}, Theme::TEXT_PRIMARY)
+        .SetBold(true);
+    top -= TITLE_HEIGHT + Theme::SPACE_S;
+    Theme::Label(card, "Message", L("password_reset_sent_message"), Theme::TextRole::Body,
+                 {INNER_WIDTH, TEXT_HEIGHT * 4 / 3}, {0, top - TEXT_HEIGHT * 2 / 3}, Theme::TEXT_SECONDARY);
+    top -= TEXT_HEIGHT * 4 / 3 + Theme::SPACE_L;
+    view.nextButton = &Theme::PillButton(card, SUCCESS_BUTTON, CATEGORY, L("password_reset_sent_button"),
+                                         Theme::ButtonRole::Primary, INNER_WIDTH,
+                                         {0, top - Theme::PRIMARY_BUTTON_HEIGHT / 2});
+    uiView.Hide(true);
+    return view;
+}
+
+} // namespace accounts

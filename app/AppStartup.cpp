@@ -1,0 +1,43 @@
+#include "app/AppStartup.h"
+
+#include "backend/EmbeddedBackend.h"
+#include "foundation/AppScenes.h"
+#include "foundation/LocalizationPackage.h"
+#include "platform/backend/Backend.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace app {
+
+void AppStartup::Prepare(platform::runtime::Runtime& runtime) {
+    const std::filesystem::path data = runtime.App().DataFolder();
+
+    // Kept for the process: every preference write of the run goes through it.
+    static std::unique_ptr<platform::prefs::Preferences> preferences;
+    if (!preferences) {
+        preferences = platform::prefs::Preferences::Open(data / "prefs");
+        platform::prefs::Preferences::SetDefault(preferences.get());
+    }
+
+    if (!platform::backend::Backend::IsInstalled()) {
+        backend::EmbeddedBackendOptions options;
+        options.dataFolder = data / "backend";
+        // The app's assets sit beside the localisation tables.
+        options.seedFolder = foundation::LocalizationPackage::DefaultFolder().parent_path() / "seed";
+        std::error_code error;
+        std::filesystem::create_directories(options.dataFolder, error);
+        if (error) {
+            platform::runtime::Log::Error("The backend folder " + options.dataFolder.string() +
+                                          " cannot be created: " + error.message());
+        }
+        platform::backend::Backend::Install(std::make_unique<backend::EmbeddedBackend>(options));
+    }
+
+    foundation::AppScenes::Register(runtime);
+}
+
+} // namespace app

@@ -1,0 +1,125 @@
+#include "home/HomeSceneBuilder.h"
+
+#include "accounts/UserPod.h"
+#include "foundation/AppScenes.h"
+#include "foundation/FoundationTemplates.h"
+#include "foundation/HomeGraphStateController.h"
+#include "foundation/LocalizeManager.h"
+#include "foundation/PodProvider.h"
+#include "foundation/PreferencesExtension.h"
+#include "foundation/RobotFigureBuilder.h"
+#include "foundation/SkyBackgroundBuilder.h"
+#include "foundation/Theme.h"
+#include "home/HomeGraphRules.h"
+#include "platform/graph/GraphController.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+
+#include <memory>
+#include <string>
+
+namespace home {
+
+using foundation::LocalizeManager;
+using foundation::Theme;
+using platform::runtime::SceneObject;
+
+namespace {
+
+constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", "FillPanel",   "Stats",
+                                  "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
+constexpr const char* NICKNAME_MARK = "{nickname}";
+constexpr float CARD_HEIGHT = 1080;
+
+std::string Greeting(const std::shared_ptr<accounts::UserBean>& user) {
+    std::string text = LocalizeManager::GetLocalize("home_placeholder_greeting");
+    const auto at = text.find(NICKNAME_MARK);
+    if (at != std::string::npos) {
+        text.replace(at, std::string(NICKNAME_MARK).size(), user ? user->nickName : std::string());
+    }
+    return text;
+}
+
+void BuildHomeCard(SceneObject& canvas) {
+    auto& userPod = foundation::PodProvider::Instance().Get<accounts::UserPod>();
+    std::shared_ptr<accounts::UserBean> user = userPod.GetUserBean();
+    const accounts::BotGender gender = user ? user->botGender : accounts::BotGender::Male;
+    LocalizeManager::ChangeLocalizeLanguage(gender == accounts::BotGender::Female
+                                                ? foundation::LocalizeLanguageState::Female
+                                                : foundation::LocalizeLanguageState::Male);
+
+    SceneObject& panel = canvas.CreateChild(HomeSceneBuilder::HOME_CARD);
+    Theme::Stretch(panel);
+    panel.AddComponent<platform::ui::UIView>().SetCategoryAndName(HomeSceneBuilder::CATEGORY,
+                                                                  HomeSceneBuilder::HOME_CARD);
+    const float width = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
+    Theme::Card(panel, "Card", {width, CARD_HEIGHT}, {0, 0});
+    SceneObject& card = *panel.FindChild("Card");
+    foundation::RobotFigureBuilder::Build(card, "Robot", gender, {0, 170});
+    platform::ui::Text& greeting =
+        Theme::Label(card, "Greeting", Greeting(user), Theme::TextRole::Title,
+                     {width - 2 * Theme::SPACE_XL, Theme::TITLE_SIZE * Theme::LINE_HEIGHT * 1.2f}, {0, -230});
+    greeting.SetBold(true);
+    Theme::Label(card, "Message", LocalizeManager::GetLocalize("home_placeholder_message"), Theme::TextRole::Body,
+                 {width - 2 * Theme::SPACE_XL, Theme::BODY_SIZE * Theme::LINE_HEIGHT * 2.2f}, {0, -360},
+                 Theme::TEXT_SECONDARY);
+    if (!user) {
+        // Reached without a held record (a scene loaded directly): read it, without the overlay.
+        platform::runtime::Handle<platform::ui::Text> text(&greeting);
+        userPod.GetUserData(false)
+            .Subscribe(
+                [text](const std::shared_ptr<accounts::UserBean>& read) {
+                    if (text) {
+                        text->SetText(Greeting(read));
+                    }
+                },
+                [](std::exception_ptr) { platform::runtime::Log::Error("HomeScene: the user record could not be read"); })
+            .AddTo(greeting.GetSceneObject());
+    }
+}
+
+} // namespace
+
+void HomeSceneBuilder::Register(platform::runtime::Runtime& runtime) { runtime.Scenes().RegisterScene(SCENE_NAME, Build); }
+
+void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
+    SceneObject& canvas = foundation::AppScenes::BuildMasterCanvas(scene);
+    foundation::SkyBackgroundBuilder::Build(canvas, "Sky");
+    BuildHomeCard(canvas);
+
+    SceneObject& navigation = scene.CreateObject("HomeGraph");
+    auto& graph = navigation.AddComponent<platform::graph::GraphController>();
+    platform::graph::Graph& nodes = graph.GetGraph();
+    nodes.AddNode(START_NODE).ShowOnEnter(CATEGORY, HOME_CARD);
+    for (const char* panelName : PANELS) {
+        if (std::string(panelName) == "Home") {
+            continue;
+        }
+        const std::string panel = std::string(panelName) + "Panel";
+        SceneObject& object = canvas.CreateChild(panel);
+        Theme::Stretch(object);
+        auto& view = object.AddComponent<platform::ui::UIView>();
+        view.SetCategoryAndName(CATEGORY, panel);
+        view.Hide(true);
+        nodes.AddNode(std::string(panelName) + "/Show")
+            .ShowOnEnter(CATEGORY, panel)
+            .HideOnEnter(CATEGORY, HOME_CARD)
+            .HideOnExit(CATEGORY, panel)
+            .ExitLink(START_NODE);
+    }
+    nodes.SetStartNode(START_NODE);
+    auto& hub = navigation.AddComponent<foundation::HomeGraphStateController>();
+    hub.SetGraphController(graph);
+    hub.SetRuleListFactory(HomeGraphRules::Create);
+
+    foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
+
+    // The home panel's duty until it is built: an account that reached home is signed in on
+    // the next start.
+    foundation::PreferencesExtension::SetBool(accounts::UserPod::IS_LOGIN, true);
+}
+
+} // namespace home
