@@ -2,6 +2,7 @@
 
 #include "backend/EmbeddedBackend.h"
 #include "foundation/AppScenes.h"
+#include "foundation/DownloadManager.h"
 #include "foundation/LocalizationPackage.h"
 #include "platform/backend/Backend.h"
 #include "platform/prefs/Preferences.h"
@@ -36,6 +37,12 @@ void AppStartup::Prepare(platform::runtime::Runtime& runtime) {
         }
         platform::backend::Backend::Install(std::make_unique<backend::EmbeddedBackend>(options));
     }
+
+    // Seed pictures ship with the app; downloads and unpacked packages live in the data folder.
+    const std::filesystem::path assets = foundation::LocalizationPackage::DefaultFolder().parent_path();
+    foundation::DownloadManager& downloads = foundation::DownloadManager::Instance();
+    downloads.SetLocalAssetFolder((assets / "seed" / "images").string());
+    downloads.SetDataFolder(data.string());
 
     foundation::AppScenes::Register(runtime);
 }

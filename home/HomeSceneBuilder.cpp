@@ -11,6 +11,11 @@
 #include "foundation/SkyBackgroundBuilder.h"
 #include "foundation/Theme.h"
 #include "home/HomeGraphRules.h"
+#include "points/HistoryPanelView.h"
+#include "points/RecievedPointPanelBuilder.h"
+#include "points/RewardPanelView.h"
+#include "points/RewardScene.h"
+#include "platform/ui/Button.h"
 #include "platform/graph/GraphController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -18,6 +23,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -31,6 +38,8 @@ namespace {
 
 constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", "FillPanel",   "Stats",
                                   "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
+// Panels whose screens are built; the rest are empty until their subsystem comes.
+constexpr const char* BUILT_PANELS[] = {"Home", "Reward", "History"};
 constexpr const char* NICKNAME_MARK = "{nickname}";
 constexpr float CARD_HEIGHT = 1080;
 
@@ -66,6 +75,21 @@ void BuildHomeCard(SceneObject& canvas) {
     Theme::Label(card, "Message", LocalizeManager::GetLocalize("home_placeholder_message"), Theme::TextRole::Body,
                  {width - 2 * Theme::SPACE_XL, Theme::BODY_SIZE * Theme::LINE_HEIGHT * 2.2f}, {0, -360},
                  Theme::TEXT_SECONDARY);
+    // Until the navigation bars exist, the card leads to the screens that are built.
+    const float buttonWidth = (width - 3 * Theme::SPACE_XL) / 2;
+    const float buttonY = -CARD_HEIGHT / 2 + Theme::SPACE_XL + Theme::SECONDARY_BUTTON_HEIGHT / 2;
+    Theme::PillButton(card, "RewardButton", HomeSceneBuilder::CATEGORY,
+                      LocalizeManager::GetLocalize("home_placeholder_rewards"), Theme::ButtonRole::Primary, buttonWidth,
+                      {-(buttonWidth + Theme::SPACE_XL) / 2, buttonY})
+        .AddListener([] {
+            foundation::HomeGraphStateController::Instance().GotoNodeByName("Reward/RewardListPanel/Show");
+        });
+    Theme::PillButton(card, "HistoryButton", HomeSceneBuilder::CATEGORY,
+                      LocalizeManager::GetLocalize("home_placeholder_history"), Theme::ButtonRole::Secondary,
+                      buttonWidth, {(buttonWidth + Theme::SPACE_XL) / 2, buttonY})
+        .AddListener([] {
+            foundation::HomeGraphStateController::Instance().GotoNodeByName("History/RedeemPanel/Show");
+        });
     if (!user) {
         // Reached without a held record (a scene loaded directly): read it, without the overlay.
         platform::runtime::Handle<platform::ui::Text> text(&greeting);
@@ -95,7 +119,8 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     platform::graph::Graph& nodes = graph.GetGraph();
     nodes.AddNode(START_NODE).ShowOnEnter(CATEGORY, HOME_CARD);
     for (const char* panelName : PANELS) {
-        if (std::string(panelName) == "Home") {
+        if (std::find(std::begin(BUILT_PANELS), std::end(BUILT_PANELS), std::string(panelName)) !=
+            std::end(BUILT_PANELS)) {
             continue;
         }
         const std::string panel = std::string(panelName) + "Panel";
@@ -115,7 +140,12 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     hub.SetGraphController(graph);
     hub.SetRuleListFactory(HomeGraphRules::Create);
 
+    points::RewardScene::Panels rewards = points::RewardScene::Build(canvas, nodes);
+    points::RecievedPointPanelBuilder::Build(&canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
+    // The home root initialises the panels in its order once it exists; until then, here.
+    rewards.reward->Init();
+    rewards.history->Init();
 
     // The home panel's duty until it is built: an account that reached home is signed in on
     // the next start.

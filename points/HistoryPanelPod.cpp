@@ -1,0 +1,31 @@
+#include "points/HistoryPanelPod.h"
+
+#include "diary/DiaryRepository.h"
+#include "foundation/RepositoryProvider.h"
+#include "points/HistoryPointRepository.h"
+#include "points/RedeemRepository.h"
+
+namespace points {
+
+HistoryPointRepository& HistoryPanelPod::HistoryPoints() {
+    if (!historyPointRepository) {
+        historyPointRepository = &foundation::RepositoryProvider::Instance().Get<HistoryPointRepository>();
+    }
+    return *historyPointRepository;
+}
+
+RedeemRepository& HistoryPanelPod::Redeems() {
+    if (!redeemRepository) {
+        redeemRepository = &foundation::RepositoryProvider::Instance().Get<RedeemRepository>();
+    }
+    return *redeemRepository;
+}
+
+std::string HistoryPanelPod::GetThaiMonthAbbreviations(const std::string& month) {
+    if (!diaryRepository) {
+        diaryRepository = &foundation::RepositoryProvider::Instance().Get<diary::DiaryRepository>();
+    }
+    return diaryRepository->GetThaiMonthAbbreviations(month);
+}
+
+} // namespace points

@@ -1,0 +1,34 @@
+#include "points/RewardTopPanelView.h"
+
+#include "accounts/UserPod.h"
+#include "foundation/HomeGraphStateController.h"
+#include "foundation/PodProvider.h"
+#include "points/RewardListPanelPod.h"
+#include "points/RewardSortDropdown.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace points {
+
+void RewardTopPanelView::Init() {
+    userpod = &foundation::PodProvider::Instance().Get<accounts::UserPod>();
+    rewardListPanelPod = &foundation::PodProvider::Instance().Get<RewardListPanelPod>();
+    userpod->PointListerner.AsObservable()
+        .Subscribe([this](int32_t point) {
+            if (pointText) pointText->SetText(std::to_string(point));
+        })
+        .AddTo(*this);
+    if (enterRedeemHistory) {
+        enterRedeemHistory->AddListener([] {
+            auto& hub = foundation::HomeGraphStateController::Instance();
+            hub.GotoNodeByName(HISTORY_FIRST_NODE);
+            hub.GotoNodeByName(HISTORY_SECOND_NODE);
+        });
+    }
+    if (sortDropdown) {
+        RewardListPanelPod* pod = rewardListPanelPod;
+        sortDropdown->onValueChanged = [pod](int index) { pod->ChangeRewardSort(index); };
+    }
+}
+
+} // namespace points
