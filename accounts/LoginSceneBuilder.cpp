@@ -1,5 +1,15 @@
 #include "accounts/LoginSceneBuilder.h"
 
+#include "accounts/AgreementPanel.h"
+#include "accounts/CustomerAgreementView.h"
+#include "accounts/PasswordResetPanel.h"
+#include "accounts/RegisterPanelView.h"
+#include "accounts/RegistrationPanelsBuilder.h"
+#include "accounts/SelectBotPanelView.h"
+#include "accounts/SetEmailPasswordPanelView.h"
+#include "accounts/ForgotPasswordPanelView.h"
+#include "accounts/ForgotPasswordSuccessPanelView.h"
+
 #include "accounts/AccountPickerView.h"
 #include "accounts/BotGender.h"
 #include "accounts/LoginGraphStateController.h"
@@ -105,12 +115,9 @@ void LoginSceneBuilder::Build(platform::runtime::Scene& scene) {
     foundation::SkyBackgroundBuilder::Build(canvas, "Sky");
 
     SceneObject& loginPanel = BuildLoginPanel(canvas);
-    BuildPlaceholderPanel(canvas, "CustomerAgreementPanel", "login_agreement_title");
-    BuildPlaceholderPanel(canvas, "RegisterPanel", "login_register_title");
-    BuildPlaceholderPanel(canvas, "SetEmailPasswordPanel", "login_set_password_title");
-    BuildPlaceholderPanel(canvas, "SelectBotPanel", "login_select_bot_title");
-    BuildPlaceholderPanel(canvas, "ForgotPasswordPanel", "login_forgot_password_title");
-    BuildPlaceholderPanel(canvas, "ForgotPasswordSuccessPanel", "login_forgot_password_success_title");
+    CustomerAgreementView& agreement = AgreementPanel::Build(canvas);
+    RegistrationPanelsBuilder::Panels registration = RegistrationPanelsBuilder::Build(canvas);
+    PasswordResetPanel::Views reset = PasswordResetPanel::Build(canvas);
     BuildForeground(canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
     BuildAccountPicker(canvas);
@@ -123,20 +130,22 @@ void LoginSceneBuilder::Build(platform::runtime::Scene& scene) {
     struct Screen {
         const char* node;
         const char* panel;
+        const char* back; // where the panel's back button leads
     };
-    for (const Screen& screen : {Screen{"Login/CustomerAgreement", "CustomerAgreementPanel"},
-                                 Screen{"Login/Register", "RegisterPanel"},
-                                 Screen{"Login/SetPassword", "SetEmailPasswordPanel"},
-                                 Screen{"Login/SelectBot", "SelectBotPanel"},
-                                 Screen{"Login/SelectBot/Facebook", "SelectBotPanel"},
-                                 Screen{"Login/ForgotPassword", "ForgotPasswordPanel"},
-                                 Screen{"Login/ForgotPasswordSuccess", "ForgotPasswordSuccessPanel"}}) {
+    for (const Screen& screen : {Screen{"Login/CustomerAgreement", "CustomerAgreementPanel", START_NODE},
+                                 Screen{"Login/Register", "RegisterPanel", START_NODE},
+                                 Screen{"Login/SetPassword", "SetEmailPasswordPanel", "Login/Register"},
+                                 Screen{"Login/SelectBot", "SelectBotPanel", "Login/SetPassword"},
+                                 Screen{"Login/SelectBot/Facebook", "SelectBotPanel", "Login/Register"},
+                                 Screen{"Login/ForgotPassword", "ForgotPasswordPanel", START_NODE},
+                                 Screen{"Login/ForgotPasswordSuccess", "ForgotPasswordSuccessPanel", START_NODE}}) {
         nodes.AddNode(screen.node)
             .ShowOnEnter(CATEGORY, screen.panel)
             .HideOnExit(CATEGORY, screen.panel)
-            .LinkOnButton(CATEGORY, std::string(screen.panel) + "Back", START_NODE)
+            .LinkOnButton(CATEGORY, std::string(screen.panel) + "Back", screen.back)
             .ExitLink(START_NODE);
     }
+    nodes.FindNode("Login/CustomerAgreement")->LinkOnButton(CATEGORY, "CustomerAgreementAcceptButton", "Login/Register");
     platform::graph::GraphController* graphHandle = &graph;
     nodes.AddNode("Login/About").OnEnter([graphHandle] { graphHandle->GoToNodeByName("Login/CustomerAgreement"); });
     nodes.SetStartNode(START_NODE);
@@ -154,6 +163,12 @@ void LoginSceneBuilder::Build(platform::runtime::Scene& scene) {
     rootObject.SetActive(false);
     auto& root = rootObject.AddComponent<LoginView>();
     root.loginPanelView = loginPanel.GetComponent<LoginPanelView>();
+    root.customerAgreementView = &agreement;
+    root.registerPanelView = registration.registerPanelView;
+    root.setEmailPasswordPanelView = registration.setEmailPasswordPanelView;
+    root.selectBotPanelView = registration.selectBotPanelView;
+    root.forgotPasswordPanelView = reset.form;
+    root.forgotPasswordSuccessPanelView = reset.success;
     rootObject.SetActive(true);
 }
 

@@ -7,8 +7,10 @@
 #include "foundation/DateTimeExtension.h"
 #include "foundation/DeviceClock.h"
 #include "foundation/RemoteConfigService.h"
+#include "platform/backend/AuthError.h"
 #include "platform/rx/Factories.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <stdexcept>
@@ -95,17 +97,56 @@ rx::Observable<UserRepository::UserBeanPtr> UserRepository::Register(const Regis
             }
             created = registerService->CreateUser(*account, registerBean);
         } else {
-            created = registerService->RegisterID(registerBean)
+            created = CreateEmailAccount(registerBean)
                           .ObserveOnMainThread()
-                          .Do([this](const UserInfo& account) { user = account; })
+                          .Do([this](const UserInfo& account) {
+                              user = account;
+                              unfinishedAccount = account;
+                          })
                           .ContinueWith([this, registerBean](const UserInfo& account) {
                               return registerService->CreateUser(account, registerBean);
                           });
         }
         return created.ContinueWith([this](const UserInfo& account) { return userService->FetchUserData(account); })
             .ObserveOnMainThread()
-            .Do([this](const UserBeanPtr& read) { userBean = read; });
+            .Do([this](const UserBeanPtr& read) {
+                userBean = read;
+                unfinishedAccount.reset();
+            });
     });
+}
+
+rx::Observable<UserInfo> UserRepository::CreateEmailAccount(const RegisterBean& registerBean) {
+    std::optional<UserInfo> current = loginService->GetUser();
+    if (unfinishedAccount && current && current->uid == unfinishedAccount->uid &&
+        SameAddress(current->email, registerBean.Email)) {
+        return rx::Return(*current);
+    }
+    return registerService->RegisterID(registerBean).Catch([this, registerBean](std::exception_ptr refusal) {
+        if (BackendErrorExtension::MessageOf(refusal) !=
+            platform::backend::AuthError::NameOf(platform::backend::AuthError::EMAIL_ALREADY_IN_USE)) {
+            return rx::Throw<UserInfo>(refusal);
+        }
+        // Only an account of this address and password that has no user document yet is taken
+        // over; anything else keeps the refusal.
+        return loginService->LoginUser(registerBean.Email, registerBean.Password)
+            .Catch([refusal](std::exception_ptr) { return rx::Throw<UserInfo>(refusal); })
+            .ContinueWith([this, refusal](const UserInfo& account) {
+                return loginService->IsRegister(account.uid).ContinueWith([this, refusal, account](bool hasDocument) {
+                    if (hasDocument) {
+                        loginService->LogOut();
+                        return rx::Throw<UserInfo>(refusal);
+                    }
+                    return rx::Return(account);
+                });
+            });
+    });
+}
+
+bool UserRepository::SameAddress(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 rx::Observable<bool> UserRepository::IsRegister() {

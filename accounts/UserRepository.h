@@ -89,12 +89,19 @@ public:
     UserBeanPtr userBean;
 
 private:
+    // The e-mail account of a registration. A retry must not ask for the same account again: the
+    // account an earlier attempt made is still signed in and is used, and an account of that
+    // address and password without a user document is finished rather than lost.
+    platform::rx::Observable<platform::backend::UserInfo> CreateEmailAccount(const RegisterBean& registerBean);
+    static bool SameAddress(const std::string& a, const std::string& b);
     // The account in user, taking the sign-in service's current one when none is held.
     std::optional<platform::backend::UserInfo> SignedInUser();
     platform::rx::Observable<platform::rx::Unit> UpdateField(
         std::function<platform::rx::Observable<platform::rx::Unit>(const platform::backend::UserInfo&)> write,
         std::function<void(UserBean&)> cache);
 
+    // The e-mail account a registration made whose record has not been read back yet.
+    std::optional<platform::backend::UserInfo> unfinishedAccount;
     std::unique_ptr<UserService> userService;
     std::unique_ptr<LoginService> loginService;
     std::unique_ptr<RegisterService> registerService;

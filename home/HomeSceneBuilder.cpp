@@ -1,6 +1,12 @@
 #include "home/HomeSceneBuilder.h"
 
+#include "accounts/ProfilePanelView.h"
+#include "accounts/ProfilePanels.h"
+#include "accounts/SettingPanelDataView.h"
+#include "accounts/SettingsPanel.h"
+#include "accounts/SettingsPanelView.h"
 #include "accounts/UserPod.h"
+#include "foundation/ErrorFactory.h"
 #include "foundation/AppScenes.h"
 #include "foundation/FoundationTemplates.h"
 #include "foundation/HomeGraphStateController.h"
@@ -39,9 +45,9 @@ namespace {
 constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", "FillPanel",   "Stats",
                                   "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
 // Panels whose screens are built; the rest are empty until their subsystem comes.
-constexpr const char* BUILT_PANELS[] = {"Home", "Reward", "History"};
+constexpr const char* BUILT_PANELS[] = {"Home", "Reward", "History", "Profile", "Settings"};
 constexpr const char* NICKNAME_MARK = "{nickname}";
-constexpr float CARD_HEIGHT = 1080;
+constexpr float CARD_HEIGHT = 1400;
 
 std::string Greeting(const std::shared_ptr<accounts::UserBean>& user) {
     std::string text = LocalizeManager::GetLocalize("home_placeholder_greeting");
@@ -67,17 +73,26 @@ void BuildHomeCard(SceneObject& canvas) {
     const float width = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
     Theme::Card(panel, "Card", {width, CARD_HEIGHT}, {0, 0});
     SceneObject& card = *panel.FindChild("Card");
-    foundation::RobotFigureBuilder::Build(card, "Robot", gender, {0, 170});
+    foundation::RobotFigureBuilder::Build(card, "Robot", gender, {0, 250});
     platform::ui::Text& greeting =
         Theme::Label(card, "Greeting", Greeting(user), Theme::TextRole::Title,
-                     {width - 2 * Theme::SPACE_XL, Theme::TITLE_SIZE * Theme::LINE_HEIGHT * 1.2f}, {0, -230});
+                     {width - 2 * Theme::SPACE_XL, Theme::TITLE_SIZE * Theme::LINE_HEIGHT * 1.2f}, {0, -150});
     greeting.SetBold(true);
     Theme::Label(card, "Message", LocalizeManager::GetLocalize("home_placeholder_message"), Theme::TextRole::Body,
-                 {width - 2 * Theme::SPACE_XL, Theme::BODY_SIZE * Theme::LINE_HEIGHT * 2.2f}, {0, -360},
+                 {width - 2 * Theme::SPACE_XL, Theme::BODY_SIZE * Theme::LINE_HEIGHT * 2.2f}, {0, -280},
                  Theme::TEXT_SECONDARY);
     // Until the navigation bars exist, the card leads to the screens that are built.
     const float buttonWidth = (width - 3 * Theme::SPACE_XL) / 2;
-    const float buttonY = -CARD_HEIGHT / 2 + Theme::SPACE_XL + Theme::SECONDARY_BUTTON_HEIGHT / 2;
+    const float buttonY = -CARD_HEIGHT / 2 + Theme::SPACE_XL + Theme::PRIMARY_BUTTON_HEIGHT / 2;
+    const float upperRowY = buttonY + Theme::PRIMARY_BUTTON_HEIGHT + Theme::SPACE_M;
+    Theme::PillButton(card, "ProfileButton", HomeSceneBuilder::CATEGORY,
+                      LocalizeManager::GetLocalize("home_placeholder_profile"), Theme::ButtonRole::Secondary, buttonWidth,
+                      {-(buttonWidth + Theme::SPACE_XL) / 2, upperRowY})
+        .AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName("Profile/Profile/Show"); });
+    Theme::PillButton(card, "SettingsButton", HomeSceneBuilder::CATEGORY,
+                      LocalizeManager::GetLocalize("home_placeholder_settings"), Theme::ButtonRole::Secondary,
+                      buttonWidth, {(buttonWidth + Theme::SPACE_XL) / 2, upperRowY})
+        .AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName("Settings/Settings/Show"); });
     Theme::PillButton(card, "RewardButton", HomeSceneBuilder::CATEGORY,
                       LocalizeManager::GetLocalize("home_placeholder_rewards"), Theme::ButtonRole::Primary, buttonWidth,
                       {-(buttonWidth + Theme::SPACE_XL) / 2, buttonY})
@@ -103,6 +118,26 @@ void BuildHomeCard(SceneObject& canvas) {
                 [](std::exception_ptr) { platform::runtime::Log::Error("HomeScene: the user record could not be read"); })
             .AddTo(greeting.GetSceneObject());
     }
+}
+
+// A built screen on its own hidden panel, shown by each of its nodes in place of the home card.
+template <class Build>
+auto& BuildScreen(SceneObject& canvas, platform::graph::Graph& nodes, const std::string& panelName,
+                  std::initializer_list<const char*> nodeNames, Build build) {
+    SceneObject& object = canvas.CreateChild(panelName);
+    Theme::Stretch(object);
+    auto& view = object.AddComponent<platform::ui::UIView>();
+    view.SetCategoryAndName(HomeSceneBuilder::CATEGORY, panelName);
+    auto& screen = build(object);
+    view.Hide(true);
+    for (const char* node : nodeNames) {
+        nodes.AddNode(node)
+            .ShowOnEnter(HomeSceneBuilder::CATEGORY, panelName)
+            .HideOnEnter(HomeSceneBuilder::CATEGORY, HomeSceneBuilder::HOME_CARD)
+            .HideOnExit(HomeSceneBuilder::CATEGORY, panelName)
+            .ExitLink(HomeSceneBuilder::START_NODE);
+    }
+    return screen;
 }
 
 } // namespace
@@ -135,6 +170,18 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
             .HideOnExit(CATEGORY, panel)
             .ExitLink(START_NODE);
     }
+    accounts::ProfilePanelView& profile = BuildScreen(canvas, nodes, "ProfilePanel",
+                                                      {"Profile/Profile/Show", "Profile/ProfileEdit/Show"},
+                                                      [&canvas](SceneObject& panel) -> accounts::ProfilePanelView& {
+                                                          return accounts::ProfilePanels::Build(panel, canvas);
+                                                      });
+    accounts::SettingsPanelView& settings =
+        BuildScreen(canvas, nodes, "SettingsPanel", {"Settings/Settings/Show"},
+                    [](SceneObject& panel) -> accounts::SettingsPanelView& { return accounts::SettingsPanel::Build(panel); });
+    if (settings.settingPanelDataView && settings.settingPanelDataView->RedeemHistoryButton) {
+        settings.settingPanelDataView->RedeemHistoryButton->AddListener(
+            [] { foundation::HomeGraphStateController::Instance().GotoNodeByName("History/RedeemPanel/Show"); });
+    }
     nodes.SetStartNode(START_NODE);
     auto& hub = navigation.AddComponent<foundation::HomeGraphStateController>();
     hub.SetGraphController(graph);
@@ -143,9 +190,18 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     points::RewardScene::Panels rewards = points::RewardScene::Build(canvas, nodes);
     points::RecievedPointPanelBuilder::Build(&canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
-    // The home root initialises the panels in its order once it exists; until then, here.
+    // The home root initialises the panels in its order and starts the live balance once it
+    // exists; until then, here.
+    foundation::ErrorFactory::Instance().Init();
+    profile.Init();
+    settings.Init();
     rewards.reward->Init();
     rewards.history->Init();
+    foundation::PodProvider::Instance()
+        .Get<accounts::UserPod>()
+        .GetPointListener()
+        .Subscribe({}, [](std::exception_ptr) { platform::runtime::Log::Error("HomeScene: the point listener failed"); })
+        .AddTo(navigation);
 
     // The home panel's duty until it is built: an account that reached home is signed in on
     // the next start.

@@ -20,9 +20,19 @@ void Input::QueueText(TextInputEvent event) {
     texts.push_back(std::move(event));
 }
 
+void Input::QueuePointerDown(Vector2 screenPoint) {
+    std::lock_guard lock(mutex);
+    pointerDownQueued = screenPoint;
+}
+
+void Input::QueuePointerUp(Vector2 screenPoint) {
+    std::lock_guard lock(mutex);
+    pointerUpQueued = screenPoint;
+}
+
 bool Input::HasPending() const {
     std::lock_guard lock(mutex);
-    return !taps.empty() || !texts.empty() || backQueued;
+    return !taps.empty() || !texts.empty() || backQueued || pointerDownQueued || pointerUpQueued;
 }
 
 void Input::Deliver() {
@@ -34,6 +44,16 @@ void Input::Deliver() {
         frameTexts.swap(texts);
         backReleased = backQueued;
         backQueued = false;
+        pointerDown = pointerDownQueued.has_value();
+        pointerUp = pointerUpQueued.has_value();
+        if (pointerDownQueued) {
+            pointerPosition = *pointerDownQueued;
+        }
+        if (pointerUpQueued) {
+            pointerPosition = *pointerUpQueued;
+        }
+        pointerDownQueued.reset();
+        pointerUpQueued.reset();
     }
     for (Vector2 point : frameTaps) {
         if (tapHandler) {

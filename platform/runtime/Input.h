@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,21 @@ public:
     void QueueTap(Vector2 logicalPoint);
     void QueueBackKey();
     void QueueText(TextInputEvent event);
+    // Presses and releases of the primary pointer (the first touch), screen points like taps.
+    // A press and a release queued in one frame are delivered in the same frame.
+    void QueuePointerDown(Vector2 screenPoint);
+    void QueuePointerUp(Vector2 screenPoint);
 
     void SetTapHandler(TapHandler handler) { tapHandler = std::move(handler); }
     void SetTextHandler(TextHandler handler) { textHandler = std::move(handler); }
 
     // True during the frame in which a back-key release was delivered.
     bool BackKeyReleasedThisFrame() const { return backReleased; }
+    // True during the frame in which the primary pointer went down / up.
+    bool PointerDownThisFrame() const { return pointerDown; }
+    bool PointerUpThisFrame() const { return pointerUp; }
+    // Where the primary pointer was last pressed or released.
+    Vector2 PointerPosition() const { return pointerPosition; }
     bool HasPending() const;
 
 private:
@@ -44,6 +54,11 @@ private:
     std::vector<TextInputEvent> texts;
     bool backQueued = false;
     bool backReleased = false;
+    std::optional<Vector2> pointerDownQueued;
+    std::optional<Vector2> pointerUpQueued;
+    bool pointerDown = false;
+    bool pointerUp = false;
+    Vector2 pointerPosition;
     TapHandler tapHandler;
     TextHandler textHandler;
 };

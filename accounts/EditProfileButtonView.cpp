@@ -1,0 +1,16 @@
+#include "accounts/EditProfileButtonView.h"
+
+#include "accounts/EditProfileButtonPod.h"
+#include "foundation/PodProvider.h"
+#include "platform/ui/Button.h"
+
+namespace accounts {
+
+void EditProfileButtonView::Init() {
+    pod = &foundation::PodProvider::Instance().Get<EditProfileButtonPod>();
+    if (buttonState) {
+        buttonState->AddListener([this] { pod->ChangeEditState(state); });
+    }
+}
+
+} // namespace accounts

@@ -1,0 +1,214 @@
+#include "accounts/ProfilePanels.h"
+
+#include "accounts/EditProfileButtonView.h"
+#include "accounts/EditProfileDataPanelView.h"
+#include "accounts/ProfilePanelView.h"
+#include "foundation/CalendarController.h"
+#include "foundation/CalendarControllerBuilder.h"
+#include "foundation/HomeGraphStateController.h"
+#include "foundation/InputFieldTouchArea.h"
+#include "foundation/LocalizeManager.h"
+#include "foundation/RegistField.h"
+#include "foundation/Theme.h"
+#include "platform/runtime/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichInputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace accounts {
+
+using foundation::Theme;
+using platform::runtime::SceneObject;
+using platform::runtime::Vector2;
+
+namespace {
+
+std::string L(const std::string& key) { return foundation::LocalizeManager::GetLocalize(key); }
+
+constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
+constexpr float PADDING = 40;
+constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * PADDING;
+constexpr float TITLE_Y = 800;
+constexpr float AREA_TOP = 700;
+constexpr float AREA_HEIGHT = 1500;
+constexpr float ROW_HEIGHT = 148;
+constexpr float EDIT_BUTTON_WIDTH = 200;
+constexpr float FIELD_HEIGHT = 104;
+constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
+constexpr Theme::Color DIVIDER = {0xE6 / 255.f, 0xE8 / 255.f, 0xF2 / 255.f, 1};
+
+struct FieldRow {
+    EditProfileState state;
+    const char* labelKey;
+};
+constexpr FieldRow ROWS[] = {
+    {EditProfileState::firstName, "profile_first_name_label"}, {EditProfileState::lastName, "profile_last_name_label"},
+    {EditProfileState::nickName, "profile_nick_name_label"},   {EditProfileState::birthday, "profile_birthday_label"},
+    {EditProfileState::email, "profile_email_label"},          {EditProfileState::phoneNumber, "profile_phone_label"},
+    {EditProfileState::citizenID, "profile_citizen_id_label"}, {EditProfileState::address, "profile_address_label"},
+    {EditProfileState::schoolName, "profile_school_label"},
+};
+
+platform::ui::Text& LeftText(SceneObject& parent, const std::string& name, const std::string& text, Theme::TextRole role,
+                             Vector2 size, Vector2 centre, Theme::Color color) {
+    platform::ui::Text& label = Theme::Label(parent, name, text, role, size, centre, color);
+    label.SetAlignment(platform::ui::TextAlignment::Left);
+    label.SetWrap(false);
+    return label;
+}
+
+// A clipped scroll area holding a card of contentHeight; returns the card.
+SceneObject& ScrollCard(SceneObject& part, float contentHeight, float areaHeight,
+                        platform::runtime::Handle<platform::ui::ScrollView>& scroll) {
+    SceneObject& area = part.CreateChild("Scroll");
+    Theme::Place(area, {COLUMN_WIDTH, areaHeight}, {0, AREA_TOP - areaHeight / 2});
+    area.AddComponent<platform::ui::RectMask>();
+    SceneObject& content = area.CreateChild("Content");
+    platform::ui::RectTransform& contentRect = Theme::Place(content, {COLUMN_WIDTH, contentHeight});
+    auto& scrollView = area.AddComponent<platform::ui::ScrollView>();
+    scrollView.SetContent(&contentRect);
+    scrollView.SetVertical(true);
+    scrollView.SetHorizontal(false);
+    scroll = &scrollView;
+    Theme::Card(content, "Card", {COLUMN_WIDTH, contentHeight});
+    return *content.FindChild("Card");
+}
+
+void BuildDescription(ProfilePanelView& view, SceneObject& panel) {
+    SceneObject& part = panel.CreateChild("Description");
+    Theme::Stretch(part);
+    view.descriptionPart = &part;
+    constexpr int COUNT = sizeof(ROWS) / sizeof(ROWS[0]);
+    constexpr float HEIGHT = 2 * PADDING + COUNT * ROW_HEIGHT;
+    SceneObject& card = ScrollCard(part, HEIGHT, AREA_HEIGHT, view.descriptionScroll);
+    platform::runtime::Handle<platform::ui::Text>* texts[] = {
+        &view.firstNameText, &view.lastNameText, &view.nickNameText, &view.birthdayDateText, &view.emailText,
+        &view.telNumberText, &view.citizenIDText, &view.addressText, &view.schoolText};
+    const float textWidth = INNER_WIDTH - EDIT_BUTTON_WIDTH - Theme::SPACE_M;
+    const float textX = -(INNER_WIDTH - textWidth) / 2;
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string name = EDIT_PROFILE_STATE_NAMES.Of(ROWS[i].state).data();
+        SceneObject& row = card.CreateChild("Row" + name);
+        const float y = HEIGHT / 2 - PADDING - ROW_HEIGHT / 2 - i * ROW_HEIGHT;
+        Theme::Place(row, {INNER_WIDTH, ROW_HEIGHT}, {0, y});
+        LeftText(row, "Label", L(ROWS[i].labelKey), Theme::TextRole::Caption, {textWidth, 44}, {textX, 34},
+                 Theme::TEXT_SECONDARY);
+        *texts[i] = &LeftText(row, "Value", "-", Theme::TextRole::Body, {textWidth, 60}, {textX, -22}, Theme::TEXT_PRIMARY);
+        platform::ui::Button& button =
+            Theme::PillButton(row, "Edit", ProfilePanels::CATEGORY, L("profile_edit_button"), Theme::ButtonRole::Secondary,
+                              EDIT_BUTTON_WIDTH, {(INNER_WIDTH - EDIT_BUTTON_WIDTH) / 2, 0});
+        button.SetCategoryAndName(ProfilePanels::CATEGORY, "Edit" + name);
+        // The graph's move to the edit part (scene wiring), after the field is chosen.
+        button.AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(ProfilePanels::EDIT_NODE); });
+        auto& editButton = row.AddComponent<EditProfileButtonView>();
+        editButton.state = ROWS[i].state;
+        editButton.buttonState = &button;
+        view.editProfileButtonViewList.emplace_back(&editButton);
+        if (i + 1 < COUNT) {
+            SceneObject& line = row.CreateChild("Divider");
+            Theme::Place(line, {INNER_WIDTH, 2}, {0, -ROW_HEIGHT / 2});
+            line.AddComponent<platform::ui::Image>().SetColor(DIVIDER);
+        }
+    }
+}
+
+foundation::RegistField& BuildField(SceneObject& card, EditProfileState state, const char* labelKey, float centreY,
+                                    platform::ui::Button** untypedButton) {
+    const std::string name = EDIT_PROFILE_STATE_NAMES.Of(state).data();
+    constexpr float BLOCK = 48 + 8 + FIELD_HEIGHT + 8 + 44;
+    SceneObject& block = card.CreateChild(name + "Block");
+    Theme::Place(block, {INNER_WIDTH, BLOCK}, {0, centreY});
+    auto& registField = block.AddComponent<foundation::RegistField>();
+    LeftText(block, "Label", L(labelKey), Theme::TextRole::Caption, {INNER_WIDTH, 48}, {0, BLOCK / 2 - 24},
+             Theme::TEXT_SECONDARY);
+    SceneObject& fieldObject = block.CreateChild(name + "Field");
+    Theme::Place(fieldObject, {INNER_WIDTH, FIELD_HEIGHT}, {0, BLOCK / 2 - 56 - FIELD_HEIGHT / 2});
+    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
+    fill.SetColor(FIELD_FILL);
+    fill.SetCornerRadius(Theme::SPACE_M);
+    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
+    const Vector2 textSize{INNER_WIDTH - 2 * Theme::SPACE_M, FIELD_HEIGHT};
+    field.SetTextComponent(&LeftText(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY));
+    field.SetPlaceholder(&LeftText(fieldObject, "Placeholder", L(std::string("profile_placeholder_") + name),
+                                   Theme::TextRole::Body, textSize, {}, Theme::TEXT_DISABLED));
+    field.SetEnabled(false);
+    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
+    Theme::Stretch(areaObject);
+    areaObject.SetActive(false);
+    areaObject.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 0});
+    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
+    areaButton.SetCategoryAndName(ProfilePanels::CATEGORY, name + "Field");
+    if (untypedButton) {
+        *untypedButton = &areaButton;
+    } else {
+        auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
+        touchArea.button = &areaButton;
+        touchArea.field = &field;
+    }
+    areaObject.SetActive(true);
+    platform::ui::Text& error = LeftText(block, "Error", L(std::string("profile_error_") + name), Theme::TextRole::Caption,
+                                         {INNER_WIDTH, 44}, {0, -BLOCK / 2 + 22}, Theme::DANGER);
+    registField.inputField = &field;
+    registField.errorText = &error;
+    registField.ShowErrorText(true);
+    block.SetActive(false);
+    return registField;
+}
+
+void BuildEditor(ProfilePanelView& view, SceneObject& panel, SceneObject& canvas) {
+    SceneObject& part = panel.CreateChild("Edit");
+    Theme::Stretch(part);
+    view.editPart = &part;
+    constexpr float HEIGHT = 480;
+    // A little taller than the card, so that its shadow is not clipped.
+    SceneObject& card = ScrollCard(part, HEIGHT, HEIGHT + Theme::SPACE_L, view.editScroll);
+    auto& editor = part.AddComponent<EditProfileDataPanelView>();
+    view.editProfileDataPanelView = &editor;
+
+    Theme::Label(card, "Hint", L("profile_edit_hint"), Theme::TextRole::Body, {INNER_WIDTH, 60}, {0, HEIGHT / 2 - 80},
+                 Theme::TEXT_SECONDARY);
+    const float fieldY = HEIGHT / 2 - 140 - 115;
+    platform::runtime::Handle<foundation::RegistField>* fields[] = {
+        &editor.firstNameField, &editor.lastnameField, &editor.nicknameField, &editor.birthdayField, &editor.emailField,
+        &editor.phoneField,     &editor.citizenIDField, &editor.addressField, &editor.schoolField};
+    for (std::size_t i = 0; i < sizeof(ROWS) / sizeof(ROWS[0]); ++i) {
+        platform::ui::Button* dateButton = nullptr;
+        const bool isDate = ROWS[i].state == EditProfileState::birthday;
+        *fields[i] = &BuildField(card, ROWS[i].state, ROWS[i].labelKey, fieldY, isDate ? &dateButton : nullptr);
+        if (isDate) {
+            dateButton->SetCategoryAndName(ProfilePanels::CATEGORY, ProfilePanels::CALENDAR_BUTTON);
+            editor.calendarButton = dateButton;
+        }
+    }
+    const float submitY = AREA_TOP - HEIGHT - Theme::SPACE_L - Theme::SPACE_XL - Theme::PRIMARY_BUTTON_HEIGHT / 2;
+    editor.SubmitButton = &Theme::PillButton(part, ProfilePanels::SUBMIT_BUTTON, ProfilePanels::CATEGORY,
+                                             L("profile_submit_button"), Theme::ButtonRole::Primary, COLUMN_WIDTH,
+                                             {0, submitY});
+    platform::ui::Button& cancel =
+        Theme::PillButton(part, ProfilePanels::CANCEL_BUTTON, ProfilePanels::CATEGORY, L("profile_cancel_button"),
+                          Theme::ButtonRole::Secondary, COLUMN_WIDTH,
+                          {0, submitY - Theme::PRIMARY_BUTTON_HEIGHT / 2 - Theme::SPACE_M - Theme::SECONDARY_BUTTON_HEIGHT / 2});
+    cancel.AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(ProfilePanels::PROFILE_NODE); });
+    part.SetActive(false);
+    editor.calendarController = &foundation::CalendarControllerBuilder::Build(canvas, false, ProfilePanels::CALENDAR_CATEGORY);
+}
+
+} // namespace
+
+ProfilePanelView& ProfilePanels::Build(SceneObject& panel, SceneObject& canvas) {
+    auto& view = panel.AddComponent<ProfilePanelView>();
+    Theme::Label(panel, "Title", L("profile_title"), Theme::TextRole::Title,
+                 {COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT}, {0, TITLE_Y}, Theme::TEXT_PRIMARY)
+        .SetBold(true);
+    BuildDescription(view, panel);
+    BuildEditor(view, panel, canvas);
+    return view;
+}
+
+} // namespace accounts

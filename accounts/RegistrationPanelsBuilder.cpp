@@ -1,0 +1,308 @@
+#include "accounts/RegistrationPanelsBuilder.h"
+
+#include "accounts/BotGender.h"
+#include "accounts/RegisterPanelView.h"
+#include "accounts/SelectBotPanelView.h"
+#include "accounts/SetEmailPasswordPanelView.h"
+#include "foundation/CalendarController.h"
+#include "foundation/CalendarControllerBuilder.h"
+#include "foundation/InputFieldTouchArea.h"
+#include "foundation/LocalizeManager.h"
+#include "foundation/RegistField.h"
+#include "foundation/RobotFigureBuilder.h"
+#include "foundation/Theme.h"
+#include "platform/runtime/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichInputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+
+namespace accounts {
+
+using foundation::LocalizeManager;
+using foundation::Theme;
+using platform::runtime::SceneObject;
+using platform::runtime::Vector2;
+using platform::ui::TextAlignment;
+
+namespace {
+
+std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
+
+constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
+constexpr float CARD_PADDING = 40;
+constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * CARD_PADDING;
+constexpr float HALF_WIDTH = (INNER_WIDTH - Theme::SPACE_M) / 2;
+
+// The heading block every step shares (y from the canvas centre).
+constexpr float STEP_Y = 850;
+constexpr float TITLE_Y = 780;
+constexpr float SUBTITLE_Y = 705;
+constexpr float CARD_TOP = 640;
+
+// One field block: label, field, error line.
+constexpr float LABEL_HEIGHT = 48;
+constexpr float FIELD_HEIGHT = 104;
+constexpr float ERROR_HEIGHT = 44;
+constexpr float FIELD_BLOCK = LABEL_HEIGHT + Theme::SPACE_XS + FIELD_HEIGHT + Theme::SPACE_XS + ERROR_HEIGHT;
+constexpr float ROW_GAP = Theme::SPACE_S;
+
+constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
+
+struct FieldSpec {
+    const char* name;
+    const char* labelKey;
+    const char* placeholderKey;
+    const char* errorKey;
+    bool isPassword = false;
+    // False: the field takes no typing; its tap area is a plain button (the date picker's).
+    bool isTyped = true;
+};
+
+platform::ui::Text& LeftLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                              Theme::TextRole role, Vector2 size, Vector2 centre, Theme::Color color) {
+    platform::ui::Text& label = Theme::Label(parent, name, text, role, size, centre, color);
+    label.SetAlignment(TextAlignment::Left);
+    label.SetWrap(false);
+    return label;
+}
+
+foundation::RegistField& BuildField(SceneObject& card, const FieldSpec& spec, float width, Vector2 centre,
+                                    platform::ui::Button** tapButton = nullptr) {
+    SceneObject& block = card.CreateChild(std::string(spec.name) + "Block");
+    Theme::Place(block, {width, FIELD_BLOCK}, centre);
+    auto& registField = block.AddComponent<foundation::RegistField>();
+    float y = FIELD_BLOCK / 2;
+    LeftLabel(block, "Label", L(spec.labelKey), Theme::TextRole::Caption, {width, LABEL_HEIGHT}, {0, y - LABEL_HEIGHT / 2},
+              Theme::TEXT_SECONDARY);
+    y -= LABEL_HEIGHT + Theme::SPACE_XS;
+
+    SceneObject& fieldObject = block.CreateChild(spec.name);
+    Theme::Place(fieldObject, {width, FIELD_HEIGHT}, {0, y - FIELD_HEIGHT / 2});
+    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
+    fill.SetColor(FIELD_FILL);
+    fill.SetCornerRadius(Theme::SPACE_M);
+    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
+    field.SetContentType(spec.isPassword ? platform::ui::InputContentType::Password
+                                         : platform::ui::InputContentType::Standard);
+    const Vector2 textSize{width - 2 * Theme::SPACE_M, FIELD_HEIGHT};
+    platform::ui::Text& text = LeftLabel(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY);
+    platform::ui::Text& placeholder =
+        LeftLabel(fieldObject, "Placeholder", L(spec.placeholderKey), Theme::TextRole::Body, textSize, {},
+                  Theme::TEXT_DISABLED);
+    field.SetTextComponent(&text);
+    field.SetPlaceholder(&placeholder);
+    field.SetEnabled(false);
+
+    // A tap on the field's area focuses it (or, untyped, runs the area's button only).
+    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
+    Theme::Stretch(areaObject);
+    areaObject.SetActive(false);
+    auto& areaFill = areaObject.AddComponent<platform::ui::Image>();
+    areaFill.SetColor({1, 1, 1, 0});
+    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
+    areaButton.SetCategoryAndName(RegistrationPanelsBuilder::CATEGORY, spec.name);
+    if (spec.isTyped) {
+        auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
+        touchArea.button = &areaButton;
+        touchArea.field = &field;
+    }
+    areaObject.SetActive(true);
+    if (tapButton) {
+        *tapButton = &areaButton;
+    }
+    y -= FIELD_HEIGHT + Theme::SPACE_XS;
+
+    platform::ui::Text& error = LeftLabel(block, "Error", L(spec.errorKey), Theme::TextRole::Caption,
+                                          {width, ERROR_HEIGHT}, {0, y - ERROR_HEIGHT / 2}, Theme::DANGER);
+    registField.inputField = &field;
+    registField.errorText = &error;
+    registField.ShowErrorText(true);
+    return registField;
+}
+
+SceneObject& PanelObject(SceneObject& canvas, const std::string& name) {
+    SceneObject& panel = canvas.CreateChild(name);
+    Theme::Stretch(panel);
+    auto& view = panel.AddComponent<platform::ui::UIView>();
+    view.SetCategoryAndName(RegistrationPanelsBuilder::CATEGORY, name);
+    return panel;
+}
+
+void Heading(SceneObject& panel, const char* stepKey, const char* titleKey, const char* subtitleKey) {
+    Theme::Label(panel, "Step", L(stepKey), Theme::TextRole::Caption,
+                 {COLUMN_WIDTH, Theme::CAPTION_SIZE * Theme::LINE_HEIGHT}, {0, STEP_Y}, Theme::PRIMARY)
+        .SetBold(true);
+    Theme::Label(panel, "Title", L(titleKey), Theme::TextRole::Title, {COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT},
+                 {0, TITLE_Y}, Theme::TEXT_PRIMARY)
+        .SetBold(true);
+    Theme::Label(panel, "Subtitle", L(subtitleKey), Theme::TextRole::Body,
+                 {COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, SUBTITLE_Y}, Theme::TEXT_SECONDARY);
+}
+
+// The primary action and the way back under a card whose bottom edge is at cardBottom.
+struct Actions {
+    platform::ui::Button* next;
+    platform::ui::Button* back;
+};
+Actions ActionButtons(SceneObject& panel, const std::string& panelName, const char* nextName, const char* nextKey,
+                      float cardBottom) {
+    const float nextY = cardBottom - Theme::SPACE_XL - Theme::PRIMARY_BUTTON_HEIGHT / 2;
+    const float backY = nextY - Theme::PRIMARY_BUTTON_HEIGHT / 2 - Theme::SPACE_M - Theme::SECONDARY_BUTTON_HEIGHT / 2;
+    Actions actions{};
+    actions.next = &Theme::PillButton(panel, nextName, RegistrationPanelsBuilder::CATEGORY, L(nextKey),
+                                      Theme::ButtonRole::Primary, COLUMN_WIDTH, {0, nextY});
+    actions.back = &Theme::PillButton(panel, panelName + "Back", RegistrationPanelsBuilder::CATEGORY,
+                                      L("register_back_button"), Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, backY});
+    return actions;
+}
+
+} // namespace
+
+RegistrationPanelsBuilder::Panels RegistrationPanelsBuilder::Build(SceneObject& canvas) {
+    Panels panels;
+    panels.registerPanelView = &BuildRegisterPanel(canvas);
+    panels.setEmailPasswordPanelView = &BuildSetPasswordPanel(canvas);
+    panels.selectBotPanelView = &BuildSelectBotPanel(canvas);
+    // Over the panels, so that the open picker covers the form.
+    panels.registerPanelView->calendarController =
+        &foundation::CalendarControllerBuilder::Build(canvas, false, CALENDAR_CATEGORY);
+    return panels;
+}
+
+RegisterPanelView& RegistrationPanelsBuilder::BuildRegisterPanel(SceneObject& canvas) {
+    SceneObject& panel = PanelObject(canvas, REGISTER_PANEL);
+    auto& view = panel.AddComponent<RegisterPanelView>();
+    view.panelState = LoginState::Register;
+    Heading(panel, "register_step_one", "register_title", "register_subtitle");
+
+    constexpr int ROWS = 5;
+    constexpr float CARD_HEIGHT = 2 * CARD_PADDING + ROWS * FIELD_BLOCK + (ROWS - 1) * ROW_GAP;
+    Theme::Card(panel, "Card", {COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
+    SceneObject& card = *panel.FindChild("Card");
+    auto rowY = [](int row) { return CARD_HEIGHT / 2 - CARD_PADDING - FIELD_BLOCK / 2 - row * (FIELD_BLOCK + ROW_GAP); };
+    constexpr float LEFT_X = -(HALF_WIDTH + Theme::SPACE_M) / 2;
+    constexpr float RIGHT_X = (HALF_WIDTH + Theme::SPACE_M) / 2;
+
+    view.firstNameRegisField = &BuildField(card, {FIRST_NAME_FIELD, "register_first_name_label",
+                                                  "register_first_name_placeholder", "register_name_error"},
+                                           HALF_WIDTH, {LEFT_X, rowY(0)});
+    view.lastNameRegisField = &BuildField(card, {LAST_NAME_FIELD, "register_last_name_label",
+                                                 "register_last_name_placeholder", "register_name_error"},
+                                          HALF_WIDTH, {RIGHT_X, rowY(0)});
+    view.nickNameRegisField = &BuildField(card, {NICK_NAME_FIELD, "register_nick_name_label",
+                                                 "register_nick_name_placeholder", "register_name_error"},
+                                          HALF_WIDTH, {LEFT_X, rowY(1)});
+    platform::ui::Button* dateButton = nullptr;
+    view.birthDayRegisField = &BuildField(card, {BIRTHDAY_FIELD, "register_birthday_label",
+                                                 "register_birthday_placeholder", "register_birthday_error", false, false},
+                                          HALF_WIDTH, {RIGHT_X, rowY(1)}, &dateButton);
+    view.dateButton = dateButton;
+    view.phoneNumberRegisField = &BuildField(
+        card, {PHONE_FIELD, "register_phone_label", "register_phone_placeholder", "register_phone_error"}, INNER_WIDTH,
+        {0, rowY(2)});
+    view.schoolNameRegisField = &BuildField(
+        card, {SCHOOL_FIELD, "register_school_label", "register_school_placeholder", "register_text_error"}, INNER_WIDTH,
+        {0, rowY(3)});
+    view.provinceRegisField = &BuildField(
+        card, {PROVINCE_FIELD, "register_province_label", "register_province_placeholder", "register_text_error"},
+        INNER_WIDTH, {0, rowY(4)});
+
+    Actions actions =
+        ActionButtons(panel, REGISTER_PANEL, REGISTER_NEXT_BUTTON, "register_next_button", CARD_TOP - CARD_HEIGHT);
+    view.nextButton = actions.next;
+    view.backButton = actions.back;
+    panel.GetComponent<platform::ui::UIView>()->Hide(true);
+    return view;
+}
+
+SetEmailPasswordPanelView& RegistrationPanelsBuilder::BuildSetPasswordPanel(SceneObject& canvas) {
+    SceneObject& panel = PanelObject(canvas, SET_PASSWORD_PANEL);
+    auto& view = panel.AddComponent<SetEmailPasswordPanelView>();
+    view.panelState = LoginState::SetPassword;
+    Heading(panel, "register_step_two", "register_set_password_title", "register_set_password_subtitle");
+
+    constexpr int ROWS = 3;
+    constexpr float MISMATCH_HEIGHT = Theme::CAPTION_SIZE * Theme::LINE_HEIGHT;
+    constexpr float CARD_HEIGHT = 2 * CARD_PADDING + ROWS * FIELD_BLOCK + (ROWS - 1) * ROW_GAP + MISMATCH_HEIGHT;
+    Theme::Card(panel, "Card", {COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
+    SceneObject& card = *panel.FindChild("Card");
+    auto rowY = [](int row) { return CARD_HEIGHT / 2 - CARD_PADDING - FIELD_BLOCK / 2 - row * (FIELD_BLOCK + ROW_GAP); };
+
+    view.emailRegisField = &BuildField(
+        card, {EMAIL_FIELD, "register_email_label", "register_email_placeholder", "register_email_error"}, INNER_WIDTH,
+        {0, rowY(0)});
+    view.passwordRegisField = &BuildField(card, {PASSWORD_FIELD, "register_password_label",
+                                                 "register_password_placeholder", "register_password_error", true},
+                                          INNER_WIDTH, {0, rowY(1)});
+    view.confirmPasswordRegisField =
+        &BuildField(card, {CONFIRM_PASSWORD_FIELD, "register_confirm_password_label",
+                           "register_confirm_password_placeholder", "register_confirm_password_error", true},
+                    INNER_WIDTH, {0, rowY(2)});
+    view.passwordMatch = &LeftLabel(card, "PasswordMatch", L("register_password_not_match"), Theme::TextRole::Caption,
+                                    {INNER_WIDTH, MISMATCH_HEIGHT},
+                                    {0, -CARD_HEIGHT / 2 + CARD_PADDING + MISMATCH_HEIGHT / 2}, Theme::DANGER);
+    view.passwordMatch->GetSceneObject().SetActive(false);
+
+    Actions actions = ActionButtons(panel, SET_PASSWORD_PANEL, SET_PASSWORD_NEXT_BUTTON, "register_next_button",
+                                    CARD_TOP - CARD_HEIGHT);
+    view.nextButton = actions.next;
+    view.backButton = actions.back;
+    panel.GetComponent<platform::ui::UIView>()->Hide(true);
+    return view;
+}
+
+SelectBotPanelView& RegistrationPanelsBuilder::BuildSelectBotPanel(SceneObject& canvas) {
+    SceneObject& panel = PanelObject(canvas, SELECT_BOT_PANEL);
+    auto& view = panel.AddComponent<SelectBotPanelView>();
+    view.panelState = LoginState::SelectBot;
+    Heading(panel, "register_step_three", "register_select_bot_title", "register_select_bot_subtitle");
+
+    // The stage: the chosen robot in the middle, the other one small at its side.
+    constexpr float STAGE_Y = 90;
+    constexpr float STAGE_HEIGHT = 760;
+    constexpr float SIDE_X = 340;
+    constexpr float SIDE_Y = STAGE_Y + 80;
+    constexpr float SIDE_SCALE = 0.5f;
+    SceneObject& stage = panel.CreateChild("Stage");
+    Theme::Place(stage, {Theme::CANVAS_WIDTH, STAGE_HEIGHT}, {0, STAGE_Y});
+    view.botLimitButton = &platform::ui::RectTransform::Of(stage);
+
+    struct Marker {
+        const char* name;
+        Vector2 position;
+        float scale;
+    };
+    for (const Marker& marker : {Marker{"BotPosition0", {-SIDE_X, SIDE_Y}, SIDE_SCALE}, Marker{"BotPosition1", {0, STAGE_Y}, 1},
+                                 Marker{"BotPosition2", {SIDE_X, SIDE_Y}, SIDE_SCALE}}) {
+        SceneObject& object = panel.CreateChild(marker.name);
+        Theme::Place(object, foundation::RobotFigureBuilder::SIZE, marker.position);
+        object.SetLocalScale({marker.scale, marker.scale});
+        view.botPositon.push_back(object.GetHandle());
+    }
+    SceneObject& maleBot = foundation::RobotFigureBuilder::Build(panel, "MaleBot", BotGender::Male, {0, STAGE_Y});
+    SceneObject& femaleBot = foundation::RobotFigureBuilder::Build(panel, "FemaleBot", BotGender::Female, {SIDE_X, SIDE_Y});
+    femaleBot.SetLocalScale({SIDE_SCALE, SIDE_SCALE});
+    view.maleBot = maleBot.GetHandle();
+    view.femaleBot = femaleBot.GetHandle();
+
+    // The arrows sit under the chosen robot, clear of both figures.
+    constexpr float ARROW_SIZE = Theme::SECONDARY_BUTTON_HEIGHT;
+    constexpr float ARROW_X = 160;
+    constexpr float ARROW_Y = STAGE_Y - foundation::RobotFigureBuilder::SIZE.y / 2 - Theme::SPACE_XL - ARROW_SIZE / 2;
+    view.leftButton = &Theme::PillButton(panel, LEFT_BUTTON, CATEGORY, L("register_select_bot_left"),
+                                         Theme::ButtonRole::Secondary, ARROW_SIZE, {-ARROW_X, ARROW_Y});
+    view.rightButton = &Theme::PillButton(panel, RIGHT_BUTTON, CATEGORY, L("register_select_bot_right"),
+                                          Theme::ButtonRole::Secondary, ARROW_SIZE, {ARROW_X, ARROW_Y});
+
+    Actions actions = ActionButtons(panel, SELECT_BOT_PANEL, SELECT_BOT_NEXT_BUTTON, "register_select_bot_next_button",
+                                    ARROW_Y - ARROW_SIZE / 2);
+    view.nextButton = actions.next;
+    view.backButton = actions.back;
+    panel.GetComponent<platform::ui::UIView>()->Hide(true);
+    return view;
+}
+
+} // namespace accounts

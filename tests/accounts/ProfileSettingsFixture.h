@@ -1,0 +1,154 @@
+#pragma once
+
+// A home scene holding the profile and settings panels as the home screen builds them (master
+// canvas, busy overlay, a graph with the profile and settings nodes and the navigation hub with
+// their two rules), a login scene to leave to, and a signed-in user.
+
+#include "AccountsFixture.h"
+#include "tests/foundation/DialogProbe.h"
+
+#include "accounts/ProfileGraphRule.h"
+#include "accounts/ProfilePanelView.h"
+#include "accounts/ProfilePanels.h"
+#include "accounts/SettingsGraphRule.h"
+#include "accounts/SettingsPanel.h"
+#include "accounts/SettingsPanelView.h"
+#include "accounts/SettingPanelDataView.h"
+#include "accounts/EditProfileDataPanelView.h"
+#include "accounts/EditProfileButtonView.h"
+#include "foundation/APILoading.h"
+#include "foundation/AppScenes.h"
+#include "foundation/ErrorFactory.h"
+#include "foundation/FoundationTemplates.h"
+#include "foundation/HomeGraphStateController.h"
+#include "foundation/LocalizeManager.h"
+#include "foundation/Theme.h"
+#include "platform/graph/GraphController.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIView.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace accounts::testing {
+
+// What the home scene's root does for the two panels.
+class PanelsRoot : public platform::runtime::Component {
+public:
+    ProfilePanelView* profile = nullptr;
+    SettingsPanelView* settings = nullptr;
+
+protected:
+    void Start() override {
+        foundation::ErrorFactory::Instance().Init();
+        profile->Init();
+        settings->Init();
+    }
+};
+
+class ProfileSettingsFixture : public AccountsFixture {
+protected:
+    static constexpr const char* HOME = "PanelsHomeScene";
+    static constexpr const char* LOGIN = "LoginScene";
+    static constexpr const char* CATEGORY = "Home";
+
+    ProfileSettingsFixture() {
+        uid = SignedInUser();
+        runtime.Scenes().RegisterScene(HOME, BuildHome);
+        runtime.Scenes().RegisterScene(LOGIN, [](platform::runtime::Scene& scene) {
+            foundation::FoundationTemplates::AddAPILoadingPanel(foundation::AppScenes::BuildMasterCanvas(scene));
+        });
+    }
+
+    void OpenHome() {
+        auto load = runtime.Scenes().LoadSceneAsync(HOME);
+        PumpUntil([&] { return load->IsDone(); });
+        runtime.Step(3);
+    }
+
+    static void BuildHome(platform::runtime::Scene& scene) {
+        using foundation::Theme;
+        platform::runtime::SceneObject& canvas = foundation::AppScenes::BuildMasterCanvas(scene);
+        auto panelObject = [&canvas](const std::string& name) -> platform::runtime::SceneObject& {
+            platform::runtime::SceneObject& object = canvas.CreateChild(name);
+            Theme::Stretch(object);
+            auto& view = object.AddComponent<platform::ui::UIView>();
+            view.SetCategoryAndName(CATEGORY, name);
+            view.Hide(true);
+            return object;
+        };
+        platform::runtime::SceneObject& profilePanel = panelObject("ProfilePanel");
+        platform::runtime::SceneObject& settingsPanel = panelObject("SettingsPanel");
+        ProfilePanelView& profile = ProfilePanels::Build(profilePanel, canvas);
+        SettingsPanelView& settings = SettingsPanel::Build(settingsPanel);
+        foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
+
+        platform::runtime::SceneObject& navigation = scene.CreateObject("HomeGraph");
+        auto& graph = navigation.AddComponent<platform::graph::GraphController>();
+        platform::graph::Graph& nodes = graph.GetGraph();
+        nodes.AddNode("Home/Home");
+        for (auto [node, panel] : {std::pair{"Profile/Profile/Show", "ProfilePanel"},
+                                   std::pair{"Profile/ProfileEdit/Show", "ProfilePanel"},
+                                   std::pair{"Settings/Settings/Show", "SettingsPanel"}}) {
+            nodes.AddNode(node).ShowOnEnter(CATEGORY, panel).HideOnExit(CATEGORY, panel);
+        }
+        nodes.SetStartNode("Home/Home");
+        auto& hub = navigation.AddComponent<foundation::HomeGraphStateController>();
+        hub.SetGraphController(graph);
+        hub.SetRuleListFactory([] {
+            std::vector<std::unique_ptr<foundation::IGraphStateRule>> rules;
+            rules.push_back(std::make_unique<ProfileGraphRule>());
+            rules.push_back(std::make_unique<SettingsGraphRule>());
+            return rules;
+        });
+
+        platform::runtime::SceneObject& rootObject = scene.CreateObject("PanelsRoot");
+        auto& root = rootObject.AddComponent<PanelsRoot>();
+        root.profile = &profile;
+        root.settings = &settings;
+    }
+
+    PanelsRoot& Root() { return *runtime.Scenes().FindObjectsOfType<PanelsRoot>().front(); }
+    ProfilePanelView& Profile() { return *Root().profile; }
+    EditProfileDataPanelView& Editor() { return *Profile().editProfileDataPanelView.Get(); }
+    SettingPanelDataView& Settings() { return *Root().settings->settingPanelDataView.Get(); }
+
+    void GoTo(const std::string& node) {
+        foundation::HomeGraphStateController::Instance().GotoNodeByName(node);
+        runtime.Step(2);
+    }
+    std::string CurrentNode() {
+        auto graphs = runtime.Scenes().FindObjectsOfType<platform::graph::GraphController>();
+        return graphs.empty() || !graphs.front()->ActiveNode() ? "" : graphs.front()->ActiveNode()->Name();
+    }
+    static bool Tap(platform::ui::Button* button) {
+        if (!button || !button->GetSceneObject().ActiveInHierarchy() || !button->IsTappable()) return false;
+        button->OnTap();
+        return true;
+    }
+    // Advances the virtual clock in small steps while workers finish in real time.
+    void Settle(double seconds = 1) {
+        for (int i = 0; i < 20; ++i) {
+            runtime.AdvanceMillis(seconds * 50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        runtime.PumpUntilIdle();
+    }
+    bool ReachesLogin() {
+        return PumpUntil(
+            [&] {
+                runtime.AdvanceMillis(50);
+                return runtime.Scenes().ActiveSceneName() == LOGIN;
+            },
+            std::chrono::seconds(20));
+    }
+    static std::string L(const std::string& key) { return foundation::LocalizeManager::GetLocalize(key); }
+
+    std::string uid;
+};
+
+} // namespace accounts::testing

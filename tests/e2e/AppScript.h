@@ -1,0 +1,118 @@
+#pragma once
+
+// Plays the app binary on a script of the headless driver, and makes accounts beforehand through
+// the embedded backend in the same data folder, as the end-to-end tests need.
+
+#include "accounts/RegisterBean.h"
+#include "accounts/UserPod.h"
+#include "backend/EmbeddedBackend.h"
+#include "foundation/DataBaseManager.h"
+#include "foundation/FirebaseManager.h"
+#include "foundation/PodProvider.h"
+#include "platform/backend/Backend.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace e2e {
+
+
+struct Played {
+    int exitCode = -1;
+    std::string output;
+};
+
+inline std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+inline Played Play(const std::string& script, const std::filesystem::path& data, const std::filesystem::path& shots) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(APP_BINARY) + " --headless --script " +
+                          Quoted((std::filesystem::path(APP_SOURCE_DIR) / "tests/e2e/scripts" / script).string()) +
+                          " --shots " + Quoted(shots.string()) + " --data " + Quoted(data.string()) + " 2>&1";
+    Played run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Registers an account with its user document through the app's own registration call, on the
+// backend the app will open in data, optionally lets the backend credit the registration award,
+// and leaves nobody signed in.
+inline void RegisterAccount(const std::filesystem::path& data, const std::string& email, const std::string& password,
+                            bool creditRegistrationAward = false) {
+    platform::runtime::Runtime runtime;
+    runtime.App().SetDataFolder(data.string());
+    auto preferences = platform::prefs::Preferences::Open(data / "prefs");
+    platform::prefs::Preferences::SetDefault(preferences.get());
+    backend::EmbeddedBackendOptions options;
+    options.dataFolder = data / "backend";
+    options.seedFolder = std::filesystem::path(APP_SOURCE_DIR) / "assets" / "seed";
+    std::filesystem::create_directories(options.dataFolder);
+    platform::backend::Backend::Install(std::make_unique<backend::EmbeddedBackend>(options));
+    foundation::FirebaseManager::Instance().Init().Wait();
+    runtime.CreateObject("DataBase").AddComponent<foundation::DataBaseManager>();
+
+    accounts::RegisterBean bean;
+    bean.FirstName = "Ploy";
+    bean.LastName = "Sukjai";
+    bean.NickName = "Ploy";
+    bean.PhoneNumber = "0812345678";
+    bean.SchoolName = "Triam Udom";
+    bean.Province = "Bangkok";
+    bean.Email = email;
+    bean.Password = password;
+    bean.Gender = accounts::BotGender::Female;
+    bool ended = false;
+    std::string failure;
+    auto subscription = foundation::PodProvider::Instance().Get<accounts::UserPod>().Register(bean, false, false).Subscribe(
+        {}, [&](std::exception_ptr error) {
+            ended = true;
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+        },
+        [&] { ended = true; });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+        runtime.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ended) << "the registration did not end";
+    EXPECT_TRUE(failure.empty()) << failure;
+    if (creditRegistrationAward) {
+        platform::backend::ValueMap request{{"type", platform::backend::Value("register")},
+                                            {"reference", platform::backend::Value("")}};
+        auto award = platform::backend::Backend::DefaultInstance()
+                         .Functions()
+                         .GetHttpsCallable("v1_submitPoint")
+                         .Call(request);
+        award.Wait();
+        EXPECT_TRUE(award.IsCompletedSuccessfully()) << "the registration award was refused";
+    }
+    platform::backend::Backend::DefaultInstance().Auth().SignOut();
+    platform::backend::Backend::Uninstall();
+    platform::prefs::Preferences::SetDefault(nullptr);
+}
+
+} // namespace e2e
