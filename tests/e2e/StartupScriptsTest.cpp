@@ -3,6 +3,8 @@
 // fetched and activated, so each dialog case first runs one start on the same data folder with
 // the operator's value in place. Pictures land in shots/startup-e2e/ under the working folder.
 
+#include "AppScript.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,31 +18,8 @@
 
 namespace {
 
-struct Played {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// No display: nothing may open a window or launch a browser for the store address.
-Played Play(const std::string& script, const std::filesystem::path& data, const std::filesystem::path& shots) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(APP_BINARY) + " --headless --script " +
-                          Quoted((std::filesystem::path(APP_SOURCE_DIR) / "tests/e2e/scripts" / script).string()) +
-                          " --shots " + Quoted(shots.string()) + " --data " + Quoted(data.string()) + " 2>&1";
-    Played run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using e2e::Play;
+using e2e::Played;
 
 class StartupScriptsTest : public ::testing::Test {
 protected:
