@@ -1,6 +1,8 @@
 #include "platform/codes/CodeRenderer.h"
 #include "platform/render/Image.h"
 
+#include <unistd.h>
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,8 @@ namespace {
 const std::string CODE = "RW7K2Q9X4M"; // ten characters, as the backend hands out
 
 fs::path OutputFolder() {
-    fs::path folder = fs::temp_directory_path() / "codes-test";
+    // One folder a process: ctest runs these tests side by side.
+    fs::path folder = fs::temp_directory_path() / ("codes-test-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     return folder;
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +25,8 @@ std::string SnapshotPath(const std::string& name) {
 }
 
 std::string TempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "render-tests";
+    // One folder a process: ctest runs these tests side by side, each writing the same names.
+    auto dir = std::filesystem::temp_directory_path() / ("render-tests-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
