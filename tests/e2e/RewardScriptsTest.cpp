@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 namespace {
@@ -48,9 +47,14 @@ TEST(RewardScriptsTest, TheCatalogueAndADetailOpenFromHome) {
     }
     const std::string qr = Decode(shots / "app_reward_code_qr.png");
     const std::string barcode = Decode(shots / "app_reward_code_barcode.png");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(qr, match, std::regex("QR-Code:([A-Z0-9]{10})"))) << qr;
-    EXPECT_EQ(barcode, "CODE-39:" + match[1].str());
+    const std::string prefix = "QR-Code:";
+    ASSERT_EQ(qr.rfind(prefix, 0), 0u) << qr;
+    const std::string code = qr.substr(prefix.size());
+    ASSERT_EQ(code.size(), 10u) << qr;
+    for (char c : code) {
+        EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << qr;
+    }
+    EXPECT_EQ(barcode, "CODE-39:" + code);
 }
 
 } // namespace
