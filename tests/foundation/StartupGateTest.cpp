@@ -5,6 +5,7 @@
 #include "foundation/LocalizeManager.h"
 #include "foundation/RemoteConfigService.h"
 
+#include <chrono>
 #include <stdexcept>
 
 using accounts::testing::LogLines;
@@ -162,10 +163,13 @@ TEST_F(StartupGateTest, TheMaintenanceButtonQuitsWithoutOpeningAnything) {
 TEST_F(StartupGateTest, TheFirstStartBeforeAnyActivationPassesAndActivatesForTheNext) {
     // Written but never fetched: this start reads the defaults in force.
     std::ofstream(folder / "backend" / "remote_config_override.json") << R"({"app_version": "99999"})";
+    // Main's fetch is held back so that it cannot win the race against the gate's first read.
+    embedded->Faults().Set("remoteConfig", {std::chrono::milliseconds(3000), 0, ""});
     LogLines log;
     Boot();
     EXPECT_EQ(runtime.Scenes().ActiveSceneName(), "LoginScene");
     WaitForMainsFetch(log);
+    embedded->Faults().Clear("remoteConfig");
     EXPECT_EQ(foundation::RemoteConfigService().GetString("app_version"), "99999");
     Boot();
     EXPECT_EQ(runtime.Scenes().ActiveSceneName(), "BootScene");
