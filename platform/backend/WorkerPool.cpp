@@ -1,5 +1,6 @@
 #include "platform/backend/WorkerPool.h"
 
+#include <atomic>
 #include <exception>
 #include <iostream>
 
@@ -7,6 +8,7 @@ namespace platform::backend {
 
 namespace {
 thread_local const WorkerPool* currentPool = nullptr;
+std::atomic<std::size_t> outstandingJobs{0};
 } // namespace
 
 WorkerPool::WorkerPool(std::size_t threadCount) {
@@ -22,6 +24,8 @@ bool WorkerPool::Post(std::function<void()> job) {
         std::lock_guard lock(mutex);
         if (stopping) return false;
         jobs.push_back(std::move(job));
+        // Counted before the job can run, so a job that posts its follow-up never lets it drop to zero.
+        ++outstandingJobs;
     }
     wake.notify_one();
     return true;
@@ -30,6 +34,8 @@ bool WorkerPool::Post(std::function<void()> job) {
 bool WorkerPool::IsWorkerThread() const { return currentPool == this; }
 
 bool WorkerPool::IsAnyWorkerThread() { return currentPool != nullptr; }
+
+std::size_t WorkerPool::OutstandingJobs() { return outstandingJobs.load(); }
 
 void WorkerPool::Shutdown() {
     {
@@ -66,6 +72,7 @@ void WorkerPool::Run() {
         } catch (...) {
             std::cerr << "WorkerPool: job failed with an unknown exception\n";
         }
+        --outstandingJobs;
     }
     currentPool = nullptr;
 }

@@ -27,6 +27,9 @@ public:
     bool IsWorkerThread() const;
     // True on a worker thread of any pool.
     static bool IsAnyWorkerThread();
+    // Jobs queued or running on every pool of the process; a headless run waits for it to reach
+    // zero so that its pictures do not depend on how loaded the machine is.
+    static std::size_t OutstandingJobs();
     std::size_t ThreadCount() const { return threads.size(); }
     void Shutdown();
 

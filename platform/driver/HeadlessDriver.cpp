@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/backend/WorkerPool.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -73,14 +74,18 @@ bool HeadlessDriver::Execute(const ScriptCommand& command, std::string* reasonOu
     runtime::Input& input = runtime.GetInput();
     switch (command.kind) {
     case Kind::Wait: {
-        // Backend calls complete on workers in real time: every frame of a wait leaves them a
-        // moment, as a frame on the device would, so a wait covers the work it is meant to.
+        // Backend calls complete on workers in real time, frames on the virtual clock: after every
+        // frame of a wait the work in flight finishes first, so a script plays the same however
+        // loaded the machine is.
         const double frameMillis = runtime.FixedFrameSeconds() * 1000.0;
         const int frames = command.waitFrames > 0 ? command.waitFrames
                                                   : static_cast<int>(std::ceil(command.waitMillis / frameMillis));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WAIT_WORKERS_LIMIT_SECONDS);
         for (int i = 0; i < frames; ++i) {
             runtime.Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(WAIT_REAL_MILLIS_PER_FRAME));
+            while (backend::WorkerPool::OutstandingJobs() > 0 && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
         break;
     }

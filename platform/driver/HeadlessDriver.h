@@ -26,8 +26,8 @@ class HeadlessDriver {
 public:
     // Two seconds: long enough for the views' animations, bounded for ones that loop forever.
     static constexpr int DEFAULT_SETTLE_FRAMES = 120;
-    // Real time a "wait" leaves the backend's workers after each of its frames.
-    static constexpr int WAIT_REAL_MILLIS_PER_FRAME = 2;
+    // Real time one "wait" gives the backend's workers at the most, should their work never end.
+    static constexpr int WAIT_WORKERS_LIMIT_SECONDS = 30;
 
     HeadlessDriver(runtime::Runtime& runtime, ui::EventSystem& events, render::SceneRenderer& renderer,
                    std::string shotsFolder);

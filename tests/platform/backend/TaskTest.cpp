@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 using namespace platform::backend;
 using namespace std::chrono_literals;
@@ -69,4 +70,23 @@ TEST(TaskTest, PoolRunsQueuedJobsOnShutdownAndRefusesLaterOnes) {
     EXPECT_FALSE(pool->Post([] {}));
     auto late = Task<int>::Run(*pool, [] { return 1; });
     EXPECT_TRUE(late.IsCanceled());
+}
+
+TEST(TaskTest, OutstandingJobsCountQueuedRunningAndFollowUpWorkAcrossPools) {
+    // Other tests of this process may still be winding down their pools.
+    const std::size_t before = WorkerPool::OutstandingJobs();
+    WorkerPool first(1);
+    WorkerPool second(1);
+    std::atomic<bool> release = false;
+    first.Post([&] {
+        while (!release) std::this_thread::sleep_for(1ms);
+        // A follow-up posted from a job is counted before its poster ends.
+        second.Post([] {});
+    });
+    first.Post([] {});
+    EXPECT_EQ(WorkerPool::OutstandingJobs(), before + 2) << "one running, one queued";
+    release = true;
+    first.Shutdown();
+    second.Shutdown();
+    EXPECT_EQ(WorkerPool::OutstandingJobs(), before);
 }
