@@ -79,9 +79,9 @@ void AccountPickerView::BuildButtons() {
         }
     }
     const auto& accounts = SocialPlatform::Picker().Accounts();
-    const float width = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN - 2 * Theme::SPACE_XL;
+    const float width = Theme::COLUMN_WIDTH - 2 * Theme::SPACE_XL;
     const float height = HEADER + BUTTON_STEP * static_cast<float>(accounts.size() + 1) + Theme::SPACE_XL;
-    platform::ui::RectTransform::Of(*parent).SetSizeDelta({Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN, height});
+    platform::ui::RectTransform::Of(*parent).SetSizeDelta({Theme::COLUMN_WIDTH, height});
     float y = height / 2 - HEADER - Theme::SECONDARY_BUTTON_HEIGHT / 2;
     for (size_t i = 0; i < accounts.size(); ++i) {
         const auto& account = accounts[i];

@@ -12,15 +12,12 @@
 
 namespace accounts {
 
-using foundation::LocalizeManager;
+using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
 
 namespace {
 
-std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
-
-constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
 constexpr float TITLE_HEIGHT = Theme::TITLE_SIZE * Theme::LINE_HEIGHT;
 constexpr float HINT_HEIGHT = Theme::CAPTION_SIZE * Theme::LINE_HEIGHT * 2;
 // From the top of the canvas: title, page, hint, then the answers side by side.
@@ -41,25 +38,25 @@ CustomerAgreementView& AgreementPanel::Build(SceneObject& canvas) {
     auto& view = panel.AddComponent<CustomerAgreementView>();
     view.panelState = LoginState::CustomerAgreement;
 
-    Theme::Label(panel, "Title", L("agreement_title"), Theme::TextRole::Title, {COLUMN_WIDTH, TITLE_HEIGHT},
+    Theme::Label(panel, "Title", L("agreement_title"), Theme::TextRole::Title, {Theme::COLUMN_WIDTH, TITLE_HEIGHT},
                  {0, HALF_CANVAS - TITLE_TOP - TITLE_HEIGHT / 2}, Theme::TEXT_PRIMARY)
         .SetBold(true);
 
     // The page's area: the web view is fitted to it and drawn over it.
     constexpr float pageHeight = Theme::CANVAS_HEIGHT - PAGE_TOP - PAGE_BOTTOM;
-    Theme::Card(panel, "PageCard", {COLUMN_WIDTH, pageHeight}, {0, HALF_CANVAS - PAGE_TOP - pageHeight / 2});
+    Theme::Card(panel, "PageCard", {Theme::COLUMN_WIDTH, pageHeight}, {0, HALF_CANVAS - PAGE_TOP - pageHeight / 2});
     SceneObject& pageObject = panel.CreateChild(WEB_VIEW);
     // Inactive until the agreement state: enabling makes the web view.
     pageObject.SetActive(false);
-    Theme::Place(pageObject, {COLUMN_WIDTH, pageHeight}, {0, HALF_CANVAS - PAGE_TOP - pageHeight / 2});
+    Theme::Place(pageObject, {Theme::COLUMN_WIDTH, pageHeight}, {0, HALF_CANVAS - PAGE_TOP - pageHeight / 2});
     auto& policy = pageObject.AddComponent<PolicyWebView>();
     policy.Url = PAGE_URL;
     policy.canvas = &platform::ui::RectTransform::Of(canvas);
 
-    Theme::Label(panel, "Hint", L("agreement_hint"), Theme::TextRole::Caption, {COLUMN_WIDTH, HINT_HEIGHT},
+    Theme::Label(panel, "Hint", L("agreement_hint"), Theme::TextRole::Caption, {Theme::COLUMN_WIDTH, HINT_HEIGHT},
                  {0, -HALF_CANVAS + HINT_BOTTOM + HINT_HEIGHT / 2}, Theme::TEXT_SECONDARY);
 
-    constexpr float buttonWidth = (COLUMN_WIDTH - Theme::SPACE_M) / 2;
+    constexpr float buttonWidth = (Theme::COLUMN_WIDTH - Theme::SPACE_M) / 2;
     constexpr float buttonY = -HALF_CANVAS + BUTTONS_BOTTOM + Theme::PRIMARY_BUTTON_HEIGHT / 2;
     view.declineButton = &Theme::PillButton(panel, DECLINE_BUTTON, CATEGORY, L("agreement_decline"),
                                             Theme::ButtonRole::Secondary, buttonWidth,

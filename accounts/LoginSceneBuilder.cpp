@@ -35,19 +35,16 @@
 
 namespace accounts {
 
-using foundation::LocalizeManager;
+using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
 using platform::ui::TextAlignment;
 
 namespace {
 
-std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
-
 // The panel's column: the canvas less the safe margins, and a card's inner width.
-constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
 constexpr float CARD_PADDING = Theme::SPACE_XL;
-constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * CARD_PADDING;
+constexpr float INNER_WIDTH = Theme::COLUMN_WIDTH - 2 * CARD_PADDING;
 
 // Layout of the sign-in panel, top to bottom (y from the canvas centre).
 constexpr float ROBOT_Y = 790;
@@ -181,13 +178,13 @@ SceneObject& LoginSceneBuilder::BuildLoginPanel(SceneObject& canvas) {
     SceneObject& robot = foundation::RobotFigureBuilder::Build(panel, "Robot", BotGender::Male, {0, ROBOT_Y});
     robot.SetLocalScale({ROBOT_SCALE, ROBOT_SCALE});
     Theme::Label(panel, "Title", L("app_title"), Theme::TextRole::Display,
-                 {COLUMN_WIDTH, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT}, {0, TITLE_Y}, Theme::PRIMARY)
+                 {Theme::COLUMN_WIDTH, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT}, {0, TITLE_Y}, Theme::PRIMARY)
         .SetBold(true);
     Theme::Label(panel, "Welcome", L("login_welcome"), Theme::TextRole::Body,
-                 {COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, WELCOME_Y}, Theme::TEXT_SECONDARY);
+                 {Theme::COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, WELCOME_Y}, Theme::TEXT_SECONDARY);
 
     const float cardCentre = CARD_TOP - CARD_HEIGHT / 2;
-    Theme::Card(panel, "Card", {COLUMN_WIDTH, CARD_HEIGHT}, {0, cardCentre});
+    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, cardCentre});
     SceneObject& card = *panel.FindChild("Card");
     float top = CARD_HEIGHT / 2 - CARD_PADDING;
     LeftLabel(card, "Heading", L("login_heading"), Theme::TextRole::Heading, HEADING_HEIGHT, top - HEADING_HEIGHT / 2,
@@ -208,19 +205,19 @@ SceneObject& LoginSceneBuilder::BuildLoginPanel(SceneObject& canvas) {
                                           INNER_WIDTH, {0, top - Theme::PRIMARY_BUTTON_HEIGHT / 2});
 
     Theme::Label(panel, "Or", L("login_or"), Theme::TextRole::Caption,
-                 {COLUMN_WIDTH, Theme::CAPTION_SIZE * Theme::LINE_HEIGHT}, {0, OR_Y}, Theme::TEXT_SECONDARY);
+                 {Theme::COLUMN_WIDTH, Theme::CAPTION_SIZE * Theme::LINE_HEIGHT}, {0, OR_Y}, Theme::TEXT_SECONDARY);
     view.facebookLoginButton = &Theme::PillButton(panel, FACEBOOK_BUTTON, CATEGORY, L("login_facebook"),
-                                                  Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, FACEBOOK_Y});
+                                                  Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH, {0, FACEBOOK_Y});
     view.appleLoginButton = &Theme::PillButton(panel, APPLE_BUTTON, CATEGORY, L("login_apple"),
-                                               Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, APPLE_Y});
+                                               Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH, {0, APPLE_Y});
     // Shown by the panel where the device offers Sign in with Apple.
     view.appleLoginButton->GetSceneObject().SetActive(false);
 
     view.registerText = &Theme::Label(panel, "RegisterText", L("login_register_prompt"), Theme::TextRole::Body,
-                                      {COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, REGISTER_TEXT_Y},
+                                      {Theme::COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, REGISTER_TEXT_Y},
                                       Theme::TEXT_SECONDARY);
     view.registerButton = &Theme::PillButton(panel, REGISTER_BUTTON, CATEGORY, L("login_register_button"),
-                                             Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, REGISTER_Y});
+                                             Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH, {0, REGISTER_Y});
     return panel;
 }
 
@@ -286,7 +283,7 @@ void LoginSceneBuilder::BuildForeground(SceneObject& canvas) {
     SceneObject& robot = foundation::RobotFigureBuilder::Build(cover, "Robot", BotGender::Male, {0, 160});
     robot.SetLocalScale({0.6f, 0.6f});
     Theme::Label(cover, "Title", L("app_title"), Theme::TextRole::Display,
-                 {COLUMN_WIDTH, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT}, {0, -140}, Theme::PRIMARY)
+                 {Theme::COLUMN_WIDTH, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT}, {0, -140}, Theme::PRIMARY)
         .SetBold(true);
     // The panel on the same canvas knows its cover by name.
     if (SceneObject* panel = canvas.FindChild(LOGIN_PANEL)) {
@@ -305,7 +302,7 @@ void LoginSceneBuilder::BuildAccountPicker(SceneObject& canvas) {
     view.SetCategoryAndName(AccountPickerView::CATEGORY, AccountPickerView::VIEW_NAME);
     platform::ui::Image& dim = Theme::Dim(object, "Dim");
     dim.SetColor({Theme::DIM.r, Theme::DIM.g, Theme::DIM.b, Theme::DIM_ALPHA});
-    Theme::Card(object, "Card", {COLUMN_WIDTH, 600}, {0, 0});
+    Theme::Card(object, "Card", {Theme::COLUMN_WIDTH, 600}, {0, 0});
     SceneObject& card = *object.FindChild("Card");
     platform::ui::Text& title = Theme::Label(card, "Title", "", Theme::TextRole::Heading,
                                              {INNER_WIDTH, Theme::HEADING_SIZE * Theme::LINE_HEIGHT * 2}, {0, 200});
@@ -323,7 +320,7 @@ void LoginSceneBuilder::BuildPlaceholderPanel(SceneObject& canvas, const std::st
     SceneObject& panel = canvas.CreateChild(name);
     platform::ui::UIView& view = PanelView(panel, name);
     constexpr float height = 520;
-    Theme::Card(panel, "Card", {COLUMN_WIDTH, height}, {0, 0});
+    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, height}, {0, 0});
     SceneObject& card = *panel.FindChild("Card");
     Theme::Label(card, "Title", L(titleKey), Theme::TextRole::Title,
                  {INNER_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT * 2}, {0, 80}, Theme::TEXT_PRIMARY)

@@ -17,18 +17,15 @@
 
 namespace accounts {
 
-using foundation::LocalizeManager;
+using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
 using platform::ui::TextAlignment;
 
 namespace {
 
-std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
-
-constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
 constexpr float PADDING = Theme::SPACE_XL;
-constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * PADDING;
+constexpr float INNER_WIDTH = Theme::COLUMN_WIDTH - 2 * PADDING;
 constexpr float TITLE_HEIGHT = Theme::TITLE_SIZE * Theme::LINE_HEIGHT;
 constexpr float TEXT_HEIGHT = Theme::BODY_SIZE * Theme::LINE_HEIGHT * 3;
 constexpr float LABEL_HEIGHT = 48;
@@ -117,7 +114,7 @@ ForgotPasswordPanelView& PasswordResetPanel::BuildForm(SceneObject& canvas) {
     constexpr float height = PADDING + TITLE_HEIGHT + Theme::SPACE_S + TEXT_HEIGHT + Theme::SPACE_L + FIELD_BLOCK +
                              Theme::SPACE_L + Theme::PRIMARY_BUTTON_HEIGHT + Theme::SPACE_S +
                              Theme::SECONDARY_BUTTON_HEIGHT + PADDING;
-    Theme::Card(panel, "Card", {COLUMN_WIDTH, height}, {0, 0});
+    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, height}, {0, 0});
     SceneObject& card = *panel.FindChild("Card");
     float top = height / 2 - PADDING;
     LeftText(card, "Title", L("password_reset_title"), Theme::TextRole::Title, TITLE_HEIGHT, top - TITLE_HEIGHT / 2,
@@ -153,7 +150,7 @@ ForgotPasswordSuccessPanelView& PasswordResetPanel::BuildSuccess(SceneObject& ca
     constexpr float robotRoom = 360;
     constexpr float height = PADDING + robotRoom + TITLE_HEIGHT + Theme::SPACE_S + TEXT_HEIGHT * 4 / 3 +
                              Theme::SPACE_L + Theme::PRIMARY_BUTTON_HEIGHT + PADDING;
-    Theme::Card(panel, "Card", {COLUMN_WIDTH, height}, {0, 0});
+    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, height}, {0, 0});
     SceneObject& card = *panel.FindChild("Card");
     float top = height / 2 - PADDING;
     SceneObject& robot = foundation::RobotFigureBuilder::Build(card, "Robot", BotGender::Male, {0, top - robotRoom / 2});

@@ -23,17 +23,15 @@
 
 namespace accounts {
 
+using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
 using platform::runtime::Vector2;
 
 namespace {
 
-std::string L(const std::string& key) { return foundation::LocalizeManager::GetLocalize(key); }
-
-constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
 constexpr float PADDING = 40;
-constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * PADDING;
+constexpr float INNER_WIDTH = Theme::COLUMN_WIDTH - 2 * PADDING;
 constexpr float TITLE_Y = 800;
 constexpr float AREA_TOP = 700;
 constexpr float AREA_HEIGHT = 1500;
@@ -67,16 +65,16 @@ platform::ui::Text& LeftText(SceneObject& parent, const std::string& name, const
 SceneObject& ScrollCard(SceneObject& part, float contentHeight, float areaHeight,
                         platform::runtime::Handle<platform::ui::ScrollView>& scroll) {
     SceneObject& area = part.CreateChild("Scroll");
-    Theme::Place(area, {COLUMN_WIDTH, areaHeight}, {0, AREA_TOP - areaHeight / 2});
+    Theme::Place(area, {Theme::COLUMN_WIDTH, areaHeight}, {0, AREA_TOP - areaHeight / 2});
     area.AddComponent<platform::ui::RectMask>();
     SceneObject& content = area.CreateChild("Content");
-    platform::ui::RectTransform& contentRect = Theme::Place(content, {COLUMN_WIDTH, contentHeight});
+    platform::ui::RectTransform& contentRect = Theme::Place(content, {Theme::COLUMN_WIDTH, contentHeight});
     auto& scrollView = area.AddComponent<platform::ui::ScrollView>();
     scrollView.SetContent(&contentRect);
     scrollView.SetVertical(true);
     scrollView.SetHorizontal(false);
     scroll = &scrollView;
-    Theme::Card(content, "Card", {COLUMN_WIDTH, contentHeight});
+    Theme::Card(content, "Card", {Theme::COLUMN_WIDTH, contentHeight});
     return *content.FindChild("Card");
 }
 
@@ -188,11 +186,11 @@ void BuildEditor(ProfilePanelView& view, SceneObject& panel, SceneObject& canvas
     }
     const float submitY = AREA_TOP - HEIGHT - Theme::SPACE_L - Theme::SPACE_XL - Theme::PRIMARY_BUTTON_HEIGHT / 2;
     editor.SubmitButton = &Theme::PillButton(part, ProfilePanels::SUBMIT_BUTTON, ProfilePanels::CATEGORY,
-                                             L("profile_submit_button"), Theme::ButtonRole::Primary, COLUMN_WIDTH,
+                                             L("profile_submit_button"), Theme::ButtonRole::Primary, Theme::COLUMN_WIDTH,
                                              {0, submitY});
     platform::ui::Button& cancel =
         Theme::PillButton(part, ProfilePanels::CANCEL_BUTTON, ProfilePanels::CATEGORY, L("profile_cancel_button"),
-                          Theme::ButtonRole::Secondary, COLUMN_WIDTH,
+                          Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH,
                           {0, submitY - Theme::PRIMARY_BUTTON_HEIGHT / 2 - Theme::SPACE_M - Theme::SECONDARY_BUTTON_HEIGHT / 2});
     cancel.AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(ProfilePanels::PROFILE_NODE); });
     part.SetActive(false);
@@ -204,7 +202,7 @@ void BuildEditor(ProfilePanelView& view, SceneObject& panel, SceneObject& canvas
 ProfilePanelView& ProfilePanels::Build(SceneObject& panel, SceneObject& canvas) {
     auto& view = panel.AddComponent<ProfilePanelView>();
     Theme::Label(panel, "Title", L("profile_title"), Theme::TextRole::Title,
-                 {COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT}, {0, TITLE_Y}, Theme::TEXT_PRIMARY)
+                 {Theme::COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT}, {0, TITLE_Y}, Theme::TEXT_PRIMARY)
         .SetBold(true);
     BuildDescription(view, panel);
     BuildEditor(view, panel, canvas);

@@ -21,7 +21,7 @@
 
 namespace accounts {
 
-using foundation::LocalizeManager;
+using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
 using platform::runtime::Vector2;
@@ -29,11 +29,8 @@ using platform::ui::TextAlignment;
 
 namespace {
 
-std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
-
-constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
 constexpr float CARD_PADDING = 40;
-constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * CARD_PADDING;
+constexpr float INNER_WIDTH = Theme::COLUMN_WIDTH - 2 * CARD_PADDING;
 constexpr float HALF_WIDTH = (INNER_WIDTH - Theme::SPACE_M) / 2;
 
 // The heading block every step shares (y from the canvas centre).
@@ -133,13 +130,13 @@ SceneObject& PanelObject(SceneObject& canvas, const std::string& name) {
 
 void Heading(SceneObject& panel, const char* stepKey, const char* titleKey, const char* subtitleKey) {
     Theme::Label(panel, "Step", L(stepKey), Theme::TextRole::Caption,
-                 {COLUMN_WIDTH, Theme::CAPTION_SIZE * Theme::LINE_HEIGHT}, {0, STEP_Y}, Theme::PRIMARY)
+                 {Theme::COLUMN_WIDTH, Theme::CAPTION_SIZE * Theme::LINE_HEIGHT}, {0, STEP_Y}, Theme::PRIMARY)
         .SetBold(true);
-    Theme::Label(panel, "Title", L(titleKey), Theme::TextRole::Title, {COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT},
+    Theme::Label(panel, "Title", L(titleKey), Theme::TextRole::Title, {Theme::COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT},
                  {0, TITLE_Y}, Theme::TEXT_PRIMARY)
         .SetBold(true);
     Theme::Label(panel, "Subtitle", L(subtitleKey), Theme::TextRole::Body,
-                 {COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, SUBTITLE_Y}, Theme::TEXT_SECONDARY);
+                 {Theme::COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, SUBTITLE_Y}, Theme::TEXT_SECONDARY);
 }
 
 // The primary action and the way back under a card whose bottom edge is at cardBottom.
@@ -153,9 +150,9 @@ Actions ActionButtons(SceneObject& panel, const std::string& panelName, const ch
     const float backY = nextY - Theme::PRIMARY_BUTTON_HEIGHT / 2 - Theme::SPACE_M - Theme::SECONDARY_BUTTON_HEIGHT / 2;
     Actions actions{};
     actions.next = &Theme::PillButton(panel, nextName, RegistrationPanelsBuilder::CATEGORY, L(nextKey),
-                                      Theme::ButtonRole::Primary, COLUMN_WIDTH, {0, nextY});
+                                      Theme::ButtonRole::Primary, Theme::COLUMN_WIDTH, {0, nextY});
     actions.back = &Theme::PillButton(panel, panelName + "Back", RegistrationPanelsBuilder::CATEGORY,
-                                      L("register_back_button"), Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, backY});
+                                      L("register_back_button"), Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH, {0, backY});
     return actions;
 }
 
@@ -180,7 +177,7 @@ RegisterPanelView& RegistrationPanelsBuilder::BuildRegisterPanel(SceneObject& ca
 
     constexpr int ROWS = 5;
     constexpr float CARD_HEIGHT = 2 * CARD_PADDING + ROWS * FIELD_BLOCK + (ROWS - 1) * ROW_GAP;
-    Theme::Card(panel, "Card", {COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
+    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
     SceneObject& card = *panel.FindChild("Card");
     auto rowY = [](int row) { return CARD_HEIGHT / 2 - CARD_PADDING - FIELD_BLOCK / 2 - row * (FIELD_BLOCK + ROW_GAP); };
     constexpr float LEFT_X = -(HALF_WIDTH + Theme::SPACE_M) / 2;
@@ -227,7 +224,7 @@ SetEmailPasswordPanelView& RegistrationPanelsBuilder::BuildSetPasswordPanel(Scen
     constexpr int ROWS = 3;
     constexpr float MISMATCH_HEIGHT = Theme::CAPTION_SIZE * Theme::LINE_HEIGHT;
     constexpr float CARD_HEIGHT = 2 * CARD_PADDING + ROWS * FIELD_BLOCK + (ROWS - 1) * ROW_GAP + MISMATCH_HEIGHT;
-    Theme::Card(panel, "Card", {COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
+    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
     SceneObject& card = *panel.FindChild("Card");
     auto rowY = [](int row) { return CARD_HEIGHT / 2 - CARD_PADDING - FIELD_BLOCK / 2 - row * (FIELD_BLOCK + ROW_GAP); };
 

@@ -18,17 +18,15 @@
 
 namespace accounts {
 
+using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
 using platform::runtime::Vector2;
 
 namespace {
 
-std::string L(const std::string& key) { return foundation::LocalizeManager::GetLocalize(key); }
-
-constexpr float COLUMN_WIDTH = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
 constexpr float PADDING = 40;
-constexpr float INNER_WIDTH = COLUMN_WIDTH - 2 * PADDING;
+constexpr float INNER_WIDTH = Theme::COLUMN_WIDTH - 2 * PADDING;
 constexpr int SWITCH_WIDTH = 160;
 constexpr int SWITCH_HEIGHT = 92;
 constexpr float ROW_HEIGHT = 132;
@@ -117,11 +115,11 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
     view.facebookPageUrl = FACEBOOK_PAGE_URL;
 
     Theme::Label(panel, "Title", L("settings_title"), Theme::TextRole::Title,
-                 {COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT}, {0, 800}, Theme::TEXT_PRIMARY)
+                 {Theme::COLUMN_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT}, {0, 800}, Theme::TEXT_PRIMARY)
         .SetBold(true);
 
     // The user: name and balance.
-    Theme::Card(panel, "UserCard", {COLUMN_WIDTH, 260}, {0, 560});
+    Theme::Card(panel, "UserCard", {Theme::COLUMN_WIDTH, 260}, {0, 560});
     SceneObject& userCard = *panel.FindChild("UserCard");
     platform::ui::Text& name = Theme::Label(userCard, "FullName", "", Theme::TextRole::Heading,
                                             {INNER_WIDTH, Theme::HEADING_SIZE * Theme::LINE_HEIGHT}, {0, 50});
@@ -139,7 +137,7 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
     // Switches and links.
     constexpr float CARD_HEIGHT = 2 * PADDING + 4 * ROW_HEIGHT;
     constexpr float CARD_Y = 380 - CARD_HEIGHT / 2;
-    Theme::Card(panel, "OptionsCard", {COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_Y});
+    Theme::Card(panel, "OptionsCard", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_Y});
     SceneObject& options = *panel.FindChild("OptionsCard");
     auto rowY = [](int i) { return CARD_HEIGHT / 2 - PADDING - ROW_HEIGHT / 2 - i * ROW_HEIGHT; };
     view.musicButton = &SwitchRow(options, MUSIC_BUTTON, "settings_music_label", rowY(0), view.musicImage);
@@ -149,10 +147,10 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
 
     const float logoutY = CARD_Y - CARD_HEIGHT / 2 - Theme::SPACE_XL - Theme::SECONDARY_BUTTON_HEIGHT / 2;
     view.logoutButton = &Theme::PillButton(panel, LOGOUT_BUTTON, CATEGORY, L("settings_logout_button"),
-                                           Theme::ButtonRole::Secondary, COLUMN_WIDTH, {0, logoutY});
+                                           Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH, {0, logoutY});
     platform::ui::Button& remove =
         Theme::PillButton(panel, DELETE_ACCOUNT_BUTTON, CATEGORY, L("settings_delete_account_button"),
-                          Theme::ButtonRole::Secondary, COLUMN_WIDTH,
+                          Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH,
                           {0, logoutY - Theme::SECONDARY_BUTTON_HEIGHT - Theme::SPACE_M});
     if (SceneObject* label = remove.GetSceneObject().FindChild("Label")) {
         if (auto* text = label->GetComponent<platform::ui::Text>()) {
@@ -160,7 +158,7 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
         }
     }
     view.deleteAccountButton = &remove;
-    view.VersionAppText = &Theme::Label(panel, "Version", "", Theme::TextRole::Caption, {COLUMN_WIDTH, 50},
+    view.VersionAppText = &Theme::Label(panel, "Version", "", Theme::TextRole::Caption, {Theme::COLUMN_WIDTH, 50},
                                         {0, logoutY - 2 * (Theme::SECONDARY_BUTTON_HEIGHT + Theme::SPACE_M) - Theme::SPACE_M},
                                         Theme::TEXT_SECONDARY);
     return root;

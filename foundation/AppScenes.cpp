@@ -25,7 +25,7 @@ constexpr float STATUS_Y = -20;
 
 void AddTitle(Node& parent) {
     Theme::Label(parent, "AppTitle", LocalizeManager::GetLocalize(AppScenes::APP_TITLE_KEY), Theme::TextRole::Display,
-                 {Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT * 1.5f},
+                 {Theme::COLUMN_WIDTH, Theme::DISPLAY_SIZE * Theme::LINE_HEIGHT * 1.5f},
                  {0, TITLE_Y}, Theme::PRIMARY)
         .SetBold(true);
 }
@@ -51,7 +51,7 @@ void AppScenes::BuildBootScene(Scene& scene, const std::string& startUpScene) {
     content.AddComponent<platform::ui::UIView>().SetCategoryAndName(BOOT_VIEW_CATEGORY, BOOT_VIEW_NAME);
     AddTitle(content);
     Theme::Label(content, "Status", LocalizeManager::GetLocalize(BOOT_STATUS_KEY), Theme::TextRole::Body,
-                 {Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN, Theme::BODY_SIZE * Theme::LINE_HEIGHT * 1.5f},
+                 {Theme::COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT * 1.5f},
                  {0, STATUS_Y}, Theme::TEXT_SECONDARY);
 
     // The local database is a setting of the boot scene; its holder lives for the whole run.

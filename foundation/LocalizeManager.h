@@ -20,4 +20,7 @@ public:
     static void ChangeLocalizeLanguage(LocalizeLanguageState state);
 };
 
+// Shorthand for the screens' builders, which look up dozens of texts.
+inline std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
+
 } // namespace foundation

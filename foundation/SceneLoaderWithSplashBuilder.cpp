@@ -38,7 +38,7 @@ void SceneLoaderWithSplashBuilder::Build(SceneObject& root, SceneLoaderWithSplas
 
     platform::ui::Text& text =
         Theme::Label(root, "LoadingText", LocalizeManager::GetLocalize(LOADING_TEXT_KEY), Theme::TextRole::Heading,
-                     {Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN, Theme::HEADING_SIZE * Theme::LINE_HEIGHT * 1.6f},
+                     {Theme::COLUMN_WIDTH, Theme::HEADING_SIZE * Theme::LINE_HEIGHT * 1.6f},
                      {0, TEXT_Y}, Theme::PRIMARY);
 
     SceneObject& track = root.CreateChild("ProgressBar");

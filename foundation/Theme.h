@@ -28,6 +28,8 @@ public:
     static constexpr float CANVAS_WIDTH = 1080;
     static constexpr float CANVAS_HEIGHT = 1920;
     static constexpr float SAFE_MARGIN = 48;
+    // A panel's column: the canvas less both safe margins.
+    static constexpr float COLUMN_WIDTH = CANVAS_WIDTH - 2 * SAFE_MARGIN;
     static constexpr float SPACE_XS = 8;
     static constexpr float SPACE_S = 16;
     static constexpr float SPACE_M = 24;

@@ -70,7 +70,7 @@ void BuildHomeCard(SceneObject& canvas) {
     Theme::Stretch(panel);
     panel.AddComponent<platform::ui::UIView>().SetCategoryAndName(HomeSceneBuilder::CATEGORY,
                                                                   HomeSceneBuilder::HOME_CARD);
-    const float width = Theme::CANVAS_WIDTH - 2 * Theme::SAFE_MARGIN;
+    const float width = Theme::COLUMN_WIDTH;
     Theme::Card(panel, "Card", {width, CARD_HEIGHT}, {0, 0});
     SceneObject& card = *panel.FindChild("Card");
     foundation::RobotFigureBuilder::Build(card, "Robot", gender, {0, 250});
