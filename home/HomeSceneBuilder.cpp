@@ -197,10 +197,10 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     settings.Init();
     rewards.reward->Init();
     rewards.history->Init();
-    foundation::PodProvider::Instance()
-        .Get<accounts::UserPod>()
-        .GetPointListener()
-        .Subscribe({}, [](std::exception_ptr) { platform::runtime::Log::Error("HomeScene: the point listener failed"); })
+    accounts::UserPod& userPod = foundation::PodProvider::Instance().Get<accounts::UserPod>();
+    userPod.GetPointListener()
+        .Subscribe([&userPod](int32_t point) { userPod.PointListerner.SetValue(point); },
+                   [](std::exception_ptr) { platform::runtime::Log::Error("HomeScene: the point listener failed"); })
         .AddTo(navigation);
 
     // The home panel's duty until it is built: an account that reached home is signed in on

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace points {
@@ -92,9 +93,12 @@ private:
         }
         auto alive = platform::runtime::Handle<HistoryTabPanel>(this);
         platform::runtime::Handle<platform::ui::UIView> panel = historyPanel;
-        historyPanel->OnHideFinished().AddListener([alive, panel] {
+        // Each action removes only itself: removing every action would drop the other tab's,
+        // which has not run yet, and leave its old rows for the next opening.
+        auto id = std::make_shared<int>(0);
+        *id = historyPanel->OnHideFinished().AddListener([alive, panel, id] {
             if (auto* tab = alive.Get()) tab->ShowList(false);
-            if (auto* view = panel.Get()) view->OnHideFinished().RemoveAllListeners();
+            if (auto* view = panel.Get()) view->OnHideFinished().RemoveListener(*id);
         });
     }
 

@@ -55,7 +55,14 @@ Task<Value> RedeemService::CallRewardRedeem(const std::string& rewardUniqueID) c
 std::string RedeemService::ResultTask(const Task<Value>& task) {
     return foundation::CallableFunctionExtension::MapResult<std::string>(
         task, foundation::ErrorCodeBand::REDEEM_FUNCTION,
-        [](const Value& data) { return DocumentFieldExtension::TextOf(data).value_or(std::string()); },
+        [](const Value& data) {
+            // A success without a code would open the code screen with nothing to show or copy.
+            std::string code = DocumentFieldExtension::TextOf(data).value_or(std::string());
+            if (code.empty()) {
+                std::rethrow_exception(foundation::BackendErrorExtension::PlainError("the redeem answer holds no code"));
+            }
+            return code;
+        },
         foundation::ErrorCodeBand::CANCEL_MESSAGE);
 }
 

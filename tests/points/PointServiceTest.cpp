@@ -4,6 +4,7 @@
 #include "platform/backend/FunctionsError.h"
 #include "platform/backend/TaskCompletionSource.h"
 #include "points/PointService.h"
+#include "points/RedeemService.h"
 
 using platform::backend::Task;
 using platform::backend::Value;
@@ -61,5 +62,15 @@ TEST(PointServiceTest, ResultTaskMapsEachOutcome) {
         ADD_FAILURE() << "a failure without a functions error stays plain";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "socket");
+    }
+}
+
+TEST(PointServiceTest, ARedeemAnsweredWithoutACodeFailsInsteadOfShowingAnEmptyCode) {
+    WorkerPool pool(1);
+    EXPECT_EQ(points::RedeemService::ResultTask(Finished(pool, [](auto& s) { s.SetResult(Result("RW-1234")); })),
+              "RW-1234");
+    for (Value data : {Value(nullptr), Value(""), Value(ValueMap{})}) {
+        auto answered = Finished(pool, [&](auto& s) { s.SetResult(Result(data)); });
+        EXPECT_THROW(points::RedeemService::ResultTask(answered), std::exception);
     }
 }

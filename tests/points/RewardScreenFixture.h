@@ -14,6 +14,7 @@
 #include "foundation/HomeGraphStateController.h"
 #include "home/HomeGraphRules.h"
 #include "points/HistoryPanelView.h"
+#include "points/HistoryRedeemPanelView.h"
 #include "points/RewardPanelView.h"
 #include "points/RewardScene.h"
 #include "platform/graph/GraphController.h"

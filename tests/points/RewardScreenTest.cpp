@@ -273,6 +273,12 @@ TEST_F(RewardScreenTest, TheHistoryListsRedeemsAndPointsNewestFirstOnTwoTabs) {
     for (const auto& bean : list->CellData()) titles.push_back(bean.title);
     ASSERT_EQ(titles.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(titles.begin() + 1, titles.end()), (std::vector<std::string>{"wed", "tue", "mon"}));
+
+    // Closing hides both lists once the screen has faded, so the next opening shows no old rows.
+    ASSERT_TRUE(Press("History", "HistoryClose"));
+    EXPECT_EQ(Node(), "History/Close/Hide");
+    EXPECT_FALSE(list->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(panels.history->historyRedeemPanelView->reuseScrollView->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(RewardScreenTest, AnEmptyHistoryTabShowsTheRobotWithTheNoDataText) {
