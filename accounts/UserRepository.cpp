@@ -184,6 +184,12 @@ rx::Observable<UserRepository::UserBeanPtr> UserRepository::EditUserData(UserBea
             return rx::Throw<UserBeanPtr>(BackendErrorExtension::CannotLogin());
         }
         return userService->EditUser(*account, newUserBean).ObserveOnMainThread().Do([this](const UserBeanPtr& written) {
+            // The form knows neither the tutorials seen nor the live balance, and the write left
+            // both alone: the held record keeps them, or a later tutorial write would wipe them.
+            if (userBean && written && written != userBean) {
+                written->saveTutorial = userBean->saveTutorial;
+                written->point = userBean->point;
+            }
             userBean = written;
         });
     });
@@ -239,8 +245,12 @@ DateTime UserRepository::BirthDayFromText(const std::optional<std::string>& birt
             part = 3;
             break;
         }
+        if (++digits[part] > 4) {
+            // Longer than any field may be: stop before the number overflows.
+            part = 3;
+            break;
+        }
         parts[part] = parts[part] * 10 + (c - '0');
-        ++digits[part];
     }
     bool shaped = part == 2 && digits[0] >= 1 && digits[0] <= 2 && digits[1] >= 1 && digits[1] <= 2 && digits[2] == 4;
     std::chrono::year_month_day date{std::chrono::year{parts[2]}, std::chrono::month{static_cast<unsigned>(parts[1])},

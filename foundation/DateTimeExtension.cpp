@@ -84,7 +84,10 @@ struct Reader {
         value = 0;
         while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) &&
                (count == 0 || at - start < size_t(count))) {
-            value = value * 10 + (text[at] - '0');
+            // Past 18 digits the run is refused below; stop adding before the value overflows.
+            if (at - start < 18) {
+                value = value * 10 + (text[at] - '0');
+            }
             ++at;
         }
         return count == 0 ? at > start && at - start <= 18 : at - start == size_t(count);

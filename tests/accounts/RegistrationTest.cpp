@@ -55,6 +55,7 @@ TEST_F(RegistrationTest, TheWholeRecordWriteKeepsBalanceTutorialsProvinceAndCrea
     const std::string uid = SignedInUser();
     ASSERT_EQ(CreditRegisterBonus(), 50);
     ASSERT_FALSE(Await(Repository().UpdateSaveTutorial({1})).error);
+    Result(Pod().GetUserData(true));
     auto before = StoredUserDocument(uid);
 
     // As the SOS personal-data form builds it: the balance the app last held, no tutorials.
@@ -64,6 +65,8 @@ TEST_F(RegistrationTest, TheWholeRecordWriteKeepsBalanceTutorialsProvinceAndCrea
     Outcome<std::shared_ptr<UserBean>> written = Await(Repository().EditUserData(form));
     ASSERT_FALSE(written.error) << Message(written.error);
     EXPECT_EQ(Repository().userBean, form);
+    EXPECT_EQ(form->saveTutorial, (std::vector<int32_t>{1})) << "the held record keeps the tutorials seen";
+    EXPECT_EQ(form->point, 50) << "and the balance";
 
     auto stored = StoredUserDocument(uid);
     EXPECT_EQ(stored.at("phoneNumber"), Value("0899999999"));

@@ -89,8 +89,11 @@ TEST(UserBeanTest, BirthDayTexts) {
     for (const Case& c : cases) {
         EXPECT_EQ(UserRepository::BirthDayFromText(c.text, now), c.stored) << c.text.value_or("(none)");
     }
-    for (const char* bad : {"2001-01-05", "5/1/01", "31/2/2001", "5/1/2001/1", "a/1/2001", "123/1/2001"}) {
-        EXPECT_THROW(UserRepository::BirthDayFromText(std::string(bad), now), std::invalid_argument) << bad;
+    const std::string longDigits(40, '9'); // would overflow an int before the shape is checked
+    for (const std::string& bad : {std::string("2001-01-05"), std::string("5/1/01"), std::string("31/2/2001"),
+                                   std::string("5/1/2001/1"), std::string("a/1/2001"), std::string("123/1/2001"),
+                                   "5/1/" + longDigits, longDigits + "/1/2001"}) {
+        EXPECT_THROW(UserRepository::BirthDayFromText(bad, now), std::invalid_argument) << bad;
     }
 }
 

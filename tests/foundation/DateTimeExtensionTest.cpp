@@ -80,7 +80,8 @@ TEST(DateTimeExtensionTest, ReadingIsTolerantAndUnreadableTextIsAbsent) {
         EXPECT_EQ(DateTimeExtension::ParseStorageText(text), expected) << text;
     }
     for (const char* text : {"", "garbage", "3/9/2024 11:00:00 PM", "9/3/2567 23:00:00", "2024-02-30T10:00:00",
-                             "2024-03-09T24:00:00", "2024-03-09T23:00:00junk", "2024-3-9", "2024-03-09T23:00:00+99:00"}) {
+                             "2024-03-09T24:00:00", "2024-03-09T23:00:00junk", "2024-3-9", "2024-03-09T23:00:00+99:00",
+                             "2024-03-09T23:00:00.1234567890123456789012345678901234567890"}) {
         EXPECT_EQ(DateTimeExtension::ParseStorageText(text), std::nullopt) << text;
     }
     DeviceClock::SetUtcOffset({});
