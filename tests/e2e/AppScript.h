@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -54,20 +55,24 @@ inline Played Play(const std::string& script, const std::filesystem::path& data,
     return run;
 }
 
+inline backend::EmbeddedBackendOptions BackendOptions(const std::filesystem::path& data) {
+    backend::EmbeddedBackendOptions options;
+    options.dataFolder = data / "backend";
+    options.seedFolder = std::filesystem::path(APP_SOURCE_DIR) / "assets" / "seed";
+    std::filesystem::create_directories(options.dataFolder);
+    return options;
+}
+
 // Registers an account with its user document through the app's own registration call, on the
 // backend the app will open in data, optionally lets the backend credit the registration award,
-// and leaves nobody signed in.
-inline void RegisterAccount(const std::filesystem::path& data, const std::string& email, const std::string& password,
+// and leaves nobody signed in. Gives the account's id.
+inline std::string RegisterAccount(const std::filesystem::path& data, const std::string& email, const std::string& password,
                             bool creditRegistrationAward = false) {
     platform::runtime::Runtime runtime;
     runtime.App().SetDataFolder(data.string());
     auto preferences = platform::prefs::Preferences::Open(data / "prefs");
     platform::prefs::Preferences::SetDefault(preferences.get());
-    backend::EmbeddedBackendOptions options;
-    options.dataFolder = data / "backend";
-    options.seedFolder = std::filesystem::path(APP_SOURCE_DIR) / "assets" / "seed";
-    std::filesystem::create_directories(options.dataFolder);
-    platform::backend::Backend::Install(std::make_unique<backend::EmbeddedBackend>(options));
+    platform::backend::Backend::Install(std::make_unique<backend::EmbeddedBackend>(BackendOptions(data)));
     foundation::FirebaseManager::Instance().Init().Wait();
     runtime.CreateObject("DataBase").AddComponent<foundation::DataBaseManager>();
 
@@ -110,9 +115,19 @@ inline void RegisterAccount(const std::filesystem::path& data, const std::string
         award.Wait();
         EXPECT_TRUE(award.IsCompletedSuccessfully()) << "the registration award was refused";
     }
+    std::optional<platform::backend::UserInfo> user = platform::backend::Backend::DefaultInstance().Auth().CurrentUser();
     platform::backend::Backend::DefaultInstance().Auth().SignOut();
     platform::backend::Backend::Uninstall();
     platform::prefs::Preferences::SetDefault(nullptr);
+    return user ? user->uid : std::string();
+}
+
+// Changes fields of a stored document behind the app's back, as an operator or an old version
+// of the app might have left them.
+inline void OverwriteFields(const std::filesystem::path& data, const std::string& documentPath,
+                            const platform::backend::ValueMap& fields) {
+    backend::EmbeddedBackend store(BackendOptions(data));
+    store.Store().Merge(documentPath, fields);
 }
 
 } // namespace e2e

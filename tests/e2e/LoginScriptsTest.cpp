@@ -52,3 +52,14 @@ TEST_F(LoginScriptsTest, ARegisteredUserSignsInByEmailAndTheNextStartSignsInAuto
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_TRUE(std::filesystem::exists(shots / "home_after_auto_sign_in.png")) << next.output;
 }
+
+TEST_F(LoginScriptsTest, AnUnreadableUserRecordEndsInTheErrorDialogAndBackOnThePanel) {
+    auto data = DataFolder("unreadable");
+    const std::string uid = RegisterAccount(data, "ploy.e2e@example.com", "pass1234");
+    ASSERT_FALSE(uid.empty());
+    e2e::OverwriteFields(data, "users/" + uid, {{"nickName", platform::backend::Value(int64_t{5})}});
+
+    Played run = Play("login_unreadable_record.txt", data, shots);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shots / "login_unreadable_record_error.png")) << run.output;
+}
