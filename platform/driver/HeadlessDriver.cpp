@@ -13,12 +13,14 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollDispatch.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRegistry.h"
 #include "platform/ui/UITree.h"
 #include "platform/ui/UIView.h"
 
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 #include <vector>
@@ -94,6 +96,9 @@ bool HeadlessDriver::Execute(const ScriptCommand& command, std::string* reasonOu
         break;
     case Kind::TapAt:
         input.QueueTap(command.point);
+        break;
+    case Kind::Scroll:
+        ok = Scroll(command, reason);
         break;
     case Kind::Type:
     case Kind::Key:
@@ -181,6 +186,39 @@ bool HeadlessDriver::Tap(const ScriptCommand& command, std::string& reason) {
     }
     runtime.GetInput().QueueTap(point);
     return true;
+}
+
+bool HeadlessDriver::Scroll(const ScriptCommand& command, std::string& reason) {
+    std::vector<runtime::SceneObject*> shown = Shown(command);
+    if (shown.empty()) {
+        reason = "no visible view or active button " + Target(command);
+        return false;
+    }
+    for (runtime::SceneObject* object : shown) {
+        // The named scroll view itself, or whatever scroll view lies under the named object.
+        ui::ScrollView* own = object->GetComponent<ui::ScrollView>();
+        if (own && !own->IsEnabled()) own = nullptr;
+        ui::RectTransform* rect = own ? own->Viewport() : object->GetComponent<ui::RectTransform>();
+        if (!rect) {
+            if (reason.empty()) reason = Target(command) + " has no rect to scroll at";
+            continue;
+        }
+        runtime::Vector2 point = rect->GetScreenRect().Center();
+        std::vector<ui::ScrollView*> chain = ui::ScrollDispatch::ChainAt(runtime, events, point);
+        bool reaches = own ? std::find(chain.begin(), chain.end(), own) != chain.end() : !chain.empty();
+        if (reaches) {
+            // The window's path: queued, then delivered in the next frame's input stage.
+            runtime.GetInput().QueueScroll(point, command.delta);
+            return true;
+        }
+        if (reason.empty()) {
+            std::string at = "at its centre (" + Number(point.x) + ", " + Number(point.y) + ") a scroll reaches ";
+            at += chain.empty() ? "no scroll view" : "\"" + chain.front()->GetSceneObject().Name() + "\"";
+            reason = own ? "scroll view " + Target(command) + " cannot be scrolled: " + at
+                         : "nothing under " + Target(command) + " can be scrolled: " + at;
+        }
+    }
+    return false;
 }
 
 bool HeadlessDriver::HasText(const ScriptCommand& command, std::string& reason) {

@@ -46,6 +46,7 @@ public:
 
 private:
     bool Tap(const ScriptCommand& command, std::string& reason);
+    bool Scroll(const ScriptCommand& command, std::string& reason);
     bool HasText(const ScriptCommand& command, std::string& reason);
     bool Shot(const ScriptCommand& command, std::string& reason);
     bool LoadScene(const ScriptCommand& command, std::string& reason);

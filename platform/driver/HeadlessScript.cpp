@@ -14,6 +14,9 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// Far beyond any list, and well inside what a float holds exactly enough.
+constexpr double MAX_SCROLL = 100000;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view Trim(std::string_view s) {
@@ -72,8 +75,9 @@ bool ParseWait(std::string_view word, ScriptCommand& command, std::string& reaso
 bool ParseLine(std::string_view body, ScriptCommand& command, std::string& reason) {
     static const std::map<std::string_view, Kind, std::less<>> kinds{
         {"wait", Kind::Wait},     {"tap", Kind::Tap},
-        {"tap-at", Kind::TapAt},  {"type", Kind::Type},
-        {"key", Kind::Key},       {"back", Kind::Back},
+        {"tap-at", Kind::TapAt},  {"scroll", Kind::Scroll},
+        {"type", Kind::Type},     {"key", Kind::Key},
+        {"back", Kind::Back},
         {"shot", Kind::Shot},     {"expect-visible", Kind::ExpectVisible},
         {"expect-hidden", Kind::ExpectHidden}, {"expect-text", Kind::ExpectText},
         {"scene", Kind::Scene},
@@ -114,6 +118,26 @@ bool ParseLine(std::string_view body, ScriptCommand& command, std::string& reaso
             return false;
         }
         command.point = {static_cast<float>(x), static_cast<float>(y)};
+        return noMore();
+    }
+    case Kind::Scroll: {
+        if (!ParseTarget(NextWord(rest), command, reason)) return false;
+        double dx = 0, dy = 0;
+        std::string_view xs = NextWord(rest), ys = NextWord(rest);
+        if (!ParseNumber(xs, dx) || !ParseNumber(ys, dy)) {
+            reason = "expected two numbers DX DY after Category/Name (logical px; positive DY shows content "
+                     "further down)";
+            return false;
+        }
+        if (std::fabs(dx) > MAX_SCROLL || std::fabs(dy) > MAX_SCROLL) {
+            reason = "a scroll goes at most " + std::to_string(static_cast<int>(MAX_SCROLL)) + " px each way";
+            return false;
+        }
+        if (dx == 0 && dy == 0) {
+            reason = "a scroll of 0 0 moves nothing";
+            return false;
+        }
+        command.delta = {static_cast<float>(dx), static_cast<float>(dy)};
         return noMore();
     }
     case Kind::Type:

@@ -14,6 +14,9 @@ namespace platform::driver {
 //   wait 500ms | wait 2s | wait 10f      let time or frames pass
 //   tap Category/Name                    the topmost active button of that category and name
 //   tap-at X Y                           a tap at logical screen coordinates (y down)
+//   scroll Category/Name DX DY           scrolls that scroll view, or the one under that view or
+//                                        button, by logical px (positive DY shows content further
+//                                        down, positive DX content further right)
 //   type TEXT                            the rest of the line into the focused input field
 //   key Enter | key Backspace
 //   back                                 the back key

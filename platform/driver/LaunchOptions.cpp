@@ -55,7 +55,8 @@ std::string LaunchOptions::Usage(const std::string& program) {
            "      opens the app's window (needs a display); --frames quits after N frames\n"
            "  " + program + " --headless --script FILE --shots DIR [--data DIR]\n"
            "      runs the script without a display and writes its screenshots into DIR\n"
-           "Script lines: wait 500ms | wait 2s | wait 10f, tap Category/Name, tap-at X Y, type TEXT,\n"
+           "Script lines: wait 500ms | wait 2s | wait 10f, tap Category/Name, tap-at X Y,\n"
+           "  scroll Category/Name DX DY (positive DY shows content further down), type TEXT,\n"
            "  key Enter | key Backspace, back, shot NAME, expect-visible Category/Name,\n"
            "  expect-hidden Category/Name, expect-text Category/Name TEXT, scene NAME, # comment\n";
 }

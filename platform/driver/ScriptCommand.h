@@ -9,17 +9,20 @@ namespace platform::driver {
 
 // One line of a headless script, parsed.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapAt, Type, Key, Back, Shot, ExpectVisible, ExpectHidden, ExpectText, Scene };
+    enum class Kind {
+        Wait, Tap, TapAt, Scroll, Type, Key, Back, Shot, ExpectVisible, ExpectHidden, ExpectText, Scene
+    };
 
     Kind kind = Kind::Wait;
     int lineNumber = 0;
     std::string line;           // as written, without surrounding blanks
     double waitMillis = 0;      // Wait in time
     int waitFrames = 0;         // Wait in frames (then waitMillis is 0)
-    std::string category;       // Tap, Expect...
-    std::string name;           // Tap, Expect...; the picture of Shot; the scene of Scene
+    std::string category;       // Tap, Scroll, Expect...
+    std::string name;           // Tap, Scroll, Expect...; the picture of Shot; the scene of Scene
     std::string text;           // Type, ExpectText
     runtime::Vector2 point;     // TapAt, logical screen coordinates (y down)
+    runtime::Vector2 delta;     // Scroll, logical px; positive y shows content further down
     runtime::TextInputEvent::Kind key = runtime::TextInputEvent::Kind::Enter; // Key
 };
 

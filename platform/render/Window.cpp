@@ -122,15 +122,59 @@ void Window::SetTextInputActive(bool active) {
 }
 
 void Window::Handle(const SDL_Event& event) {
+    auto logicalAt = [this](int x, int y) { return WindowToLogical({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
     case SDL_QUIT: Call(onQuit); break;
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            Point logical = WindowToLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-            if (logical.x >= 0 && logical.y >= 0 && logical.x < logicalWidth && logical.y < logicalHeight)
-                Call(onTap, logical);
+            Point logical = logicalAt(event.button.x, event.button.y);
+            gesture.Press(logical);
+            Call(onPointerDown, logical);
         }
         break;
+    case SDL_MOUSEMOTION:
+        if (gesture.Pressed()) {
+            Point logical = logicalAt(event.motion.x, event.motion.y);
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) {
+                // The release happened where we could not see it: the gesture ends without a tap.
+                gesture.Release(logical);
+            } else if (auto scroll = gesture.Move(logical)) {
+                Call(onScroll, scroll->point, scroll->delta);
+            }
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            Point logical = logicalAt(event.button.x, event.button.y);
+            PointerGesture::Released released = gesture.Release(logical);
+            if (released.scroll) Call(onScroll, released.scroll->point, released.scroll->delta);
+            if (released.tap && InCanvas(logical)) Call(onTap, logical);
+            Call(onPointerUp, logical);
+        }
+        break;
+    case SDL_MOUSEWHEEL: {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        float x = event.wheel.preciseX, y = event.wheel.preciseY; // fractions of a notch from touchpads
+#else
+        float x = static_cast<float>(event.wheel.x), y = static_cast<float>(event.wheel.y);
+#endif
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+            x = -x;
+            y = -y;
+        }
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        // Where the pointer was when the wheel turned, not where it is now.
+        Point logical = logicalAt(event.wheel.mouseX, event.wheel.mouseY);
+#else
+        int mouseX = 0, mouseY = 0;
+        SDL_GetMouseState(&mouseX, &mouseY);
+        Point logical = logicalAt(mouseX, mouseY);
+#endif
+        // SDL's y is positive away from the user, which shows content further up.
+        Point delta{x * WHEEL_STEP, -y * WHEEL_STEP};
+        if (InCanvas(logical) && !(delta == Point{})) Call(onScroll, logical, delta);
+        break;
+    }
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Call(onBack);
         break;
@@ -158,6 +202,10 @@ template <class Callback, class... Args> void Window::Call(const Callback& callb
     } catch (...) {
         Report("window callback failed");
     }
+}
+
+bool Window::InCanvas(Point logical) const {
+    return logical.x >= 0 && logical.y >= 0 && logical.x < logicalWidth && logical.y < logicalHeight;
 }
 
 void Window::Report(const std::string& message) {

@@ -5,6 +5,7 @@
 
 #include "platform/render/Letterbox.h"
 #include "platform/render/Point.h"
+#include "platform/render/PointerGesture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,12 +19,16 @@ class Surface;
 // A resizable SDL2 window that shows rendered surfaces and turns input into callbacks. The app
 // loop paces frames: it calls PollEvents() or WaitEvent(), draws when something changed, and
 // Present()s. Callbacks run on the calling thread; an exception from one goes to onError.
+// The left button taps, or drags (see PointerGesture); the wheel scrolls. Touch needs nothing of
+// its own: SDL turns the first finger into these mouse events.
 class Window {
 public:
     enum class Key { Backspace, Enter };
 
     static constexpr int DEFAULT_WIDTH = 450;
     static constexpr int DEFAULT_HEIGHT = 800;
+    // Logical px one wheel notch scrolls.
+    static constexpr float WHEEL_STEP = 120.0f;
 
     // True when a display is named (DISPLAY or WAYLAND_DISPLAY) and SDL's video starts.
     static bool HasDisplay();
@@ -50,7 +55,13 @@ public:
     // Asks the platform for text input (on-screen keyboard where there is one).
     void SetTextInputActive(bool active);
 
-    std::function<void(Point logical)> onTap;  // mouse button released inside the canvas
+    std::function<void(Point logical)> onTap;  // mouse button released inside the canvas, not after a drag
+    // A wheel turn or a drag at a logical point; delta in logical px, positive y shows content
+    // further down (the wheel rolled toward the user, the pointer dragged upward).
+    std::function<void(Point logical, Point delta)> onScroll;
+    // The left button's press and release, tap or drag alike (a swipe reads both ends).
+    std::function<void(Point logical)> onPointerDown;
+    std::function<void(Point logical)> onPointerUp;
     std::function<void()> onBack;              // Escape released
     std::function<void(const std::string& utf8)> onText;
     std::function<void(Key key)> onKey;
@@ -62,6 +73,7 @@ private:
     void Handle(const SDL_Event& event);
     template <class Callback, class... Args> void Call(const Callback& callback, Args&&... args);
     void Report(const std::string& message);
+    bool InCanvas(Point logical) const;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -74,6 +86,7 @@ private:
     Letterbox presentFit;
     Letterbox surfaceFit;
     bool presented = false;
+    PointerGesture gesture;
 };
 
 } // namespace platform::render

@@ -19,6 +19,11 @@ WindowHost::WindowHost(runtime::Runtime& runtime, SceneRenderer& renderer, Windo
     : runtime(runtime), renderer(renderer), window(window) {
     runtime::Input& input = runtime.GetInput();
     window.onTap = [&input](Point logical) { input.QueueTap({logical.x, logical.y}); };
+    window.onScroll = [&input](Point logical, Point delta) {
+        input.QueueScroll({logical.x, logical.y}, {delta.x, delta.y});
+    };
+    window.onPointerDown = [&input](Point logical) { input.QueuePointerDown({logical.x, logical.y}); };
+    window.onPointerUp = [&input](Point logical) { input.QueuePointerUp({logical.x, logical.y}); };
     window.onBack = [&input] { input.QueueBackKey(); };
     window.onText = [&input](const std::string& utf8) { input.QueueText({TextInputEvent::Kind::Text, utf8}); };
     window.onKey = [&input](Window::Key key) {
@@ -31,6 +36,9 @@ WindowHost::WindowHost(runtime::Runtime& runtime, SceneRenderer& renderer, Windo
 
 WindowHost::~WindowHost() {
     window.onTap = nullptr;
+    window.onScroll = nullptr;
+    window.onPointerDown = nullptr;
+    window.onPointerUp = nullptr;
     window.onBack = nullptr;
     window.onText = nullptr;
     window.onKey = nullptr;

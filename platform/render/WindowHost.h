@@ -13,10 +13,10 @@ class SceneRenderer;
 class Surface;
 class Window;
 
-// Runs the runtime on the real clock in a window: window input becomes runtime input (taps at
-// logical points, Escape the back key, typed text, Backspace and Enter), closing the window quits
-// the app, and a frame is drawn only when the UI changed, a tween is playing, or the window was
-// exposed or resized. Main thread only; the window's callbacks are its own while it lives.
+// Runs the runtime on the real clock in a window: window input becomes runtime input (taps and
+// scrolls at logical points, Escape the back key, typed text, Backspace and Enter), closing the
+// window quits the app, and a frame is drawn only when the UI changed, a tween is playing, or the
+// window was exposed or resized. Main thread only; the window's callbacks are its own while it lives.
 class WindowHost {
 public:
     WindowHost(runtime::Runtime& runtime, SceneRenderer& renderer, Window& window);

@@ -7,7 +7,20 @@ namespace platform::runtime {
 
 void Input::QueueTap(Vector2 logicalPoint) {
     std::lock_guard lock(mutex);
-    taps.push_back(logicalPoint);
+    pointerEvents.push_back({logicalPoint, std::nullopt});
+}
+
+void Input::QueueScroll(Vector2 logicalPoint, Vector2 delta) {
+    std::lock_guard lock(mutex);
+    // A drag sends many small moves a frame: one pass over the UI for all of them.
+    if (!pointerEvents.empty()) {
+        PointerEvent& last = pointerEvents.back();
+        if (last.scrollDelta && last.point == logicalPoint) {
+            *last.scrollDelta = *last.scrollDelta + delta;
+            return;
+        }
+    }
+    pointerEvents.push_back({logicalPoint, delta});
 }
 
 void Input::QueueBackKey() {
@@ -32,15 +45,15 @@ void Input::QueuePointerUp(Vector2 screenPoint) {
 
 bool Input::HasPending() const {
     std::lock_guard lock(mutex);
-    return !taps.empty() || !texts.empty() || backQueued || pointerDownQueued || pointerUpQueued;
+    return !pointerEvents.empty() || !texts.empty() || backQueued || pointerDownQueued || pointerUpQueued;
 }
 
 void Input::Deliver() {
-    std::vector<Vector2> frameTaps;
+    std::vector<PointerEvent> framePointerEvents;
     std::vector<TextInputEvent> frameTexts;
     {
         std::lock_guard lock(mutex);
-        frameTaps.swap(taps);
+        framePointerEvents.swap(pointerEvents);
         frameTexts.swap(texts);
         backReleased = backQueued;
         backQueued = false;
@@ -55,9 +68,15 @@ void Input::Deliver() {
         pointerDownQueued.reset();
         pointerUpQueued.reset();
     }
-    for (Vector2 point : frameTaps) {
-        if (tapHandler) {
-            Guard::Run("tap handler", [&] { tapHandler(point); });
+    for (const PointerEvent& event : framePointerEvents) {
+        if (event.scrollDelta) {
+            if (scrollHandler) {
+                Guard::Run("scroll handler", [&] { scrollHandler(event.point, *event.scrollDelta); });
+            } else {
+                Log::Debug("Scroll dropped: no scroll handler registered");
+            }
+        } else if (tapHandler) {
+            Guard::Run("tap handler", [&] { tapHandler(event.point); });
         } else {
             Log::Debug("Tap dropped: no tap handler registered");
         }

@@ -18,13 +18,21 @@ struct TextInputEvent {
 };
 
 // Input queued by the window (or a test) and delivered in the frame's input stage, on the main
-// thread, to the handlers the UI layer registers. Queueing is safe from any thread.
+// thread, to the handlers the UI layer registers. Queueing is safe from any thread. Taps and
+// scrolls are delivered in the order they were queued.
+//
+// A scroll delta is in logical px and says which way the view moves over the content: positive
+// y shows content further down (a finger dragged upward, a wheel rolled toward the user),
+// positive x content further right.
 class Input {
 public:
     using TapHandler = std::function<void(Vector2 logicalPoint)>;
+    using ScrollHandler = std::function<void(Vector2 logicalPoint, Vector2 delta)>;
     using TextHandler = std::function<void(const TextInputEvent& event)>;
 
     void QueueTap(Vector2 logicalPoint);
+    // Consecutive scrolls at one point add up into one.
+    void QueueScroll(Vector2 logicalPoint, Vector2 delta);
     void QueueBackKey();
     void QueueText(TextInputEvent event);
     // Presses and releases of the primary pointer (the first touch), screen points like taps.
@@ -33,6 +41,7 @@ public:
     void QueuePointerUp(Vector2 screenPoint);
 
     void SetTapHandler(TapHandler handler) { tapHandler = std::move(handler); }
+    void SetScrollHandler(ScrollHandler handler) { scrollHandler = std::move(handler); }
     void SetTextHandler(TextHandler handler) { textHandler = std::move(handler); }
 
     // True during the frame in which a back-key release was delivered.
@@ -47,10 +56,16 @@ public:
 private:
     friend class Runtime;
 
+    // A tap, or a scroll when it has a delta.
+    struct PointerEvent {
+        Vector2 point;
+        std::optional<Vector2> scrollDelta;
+    };
+
     void Deliver();
 
     mutable std::mutex mutex;
-    std::vector<Vector2> taps;
+    std::vector<PointerEvent> pointerEvents;
     std::vector<TextInputEvent> texts;
     bool backQueued = false;
     bool backReleased = false;
@@ -60,6 +75,7 @@ private:
     bool pointerUp = false;
     Vector2 pointerPosition;
     TapHandler tapHandler;
+    ScrollHandler scrollHandler;
     TextHandler textHandler;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollDispatch.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UITree.h"
 
@@ -29,11 +30,13 @@ Selectable* OwningSelectable(runtime::SceneObject& object) {
 
 EventSystem::EventSystem(runtime::Runtime& runtime) : runtime(runtime) {
     runtime.GetInput().SetTapHandler([this](Vector2 point) { Tap(point); });
+    runtime.GetInput().SetScrollHandler([this](Vector2 point, Vector2 delta) { Scroll(point, delta); });
     runtime.GetInput().SetTextHandler([this](const runtime::TextInputEvent& event) { HandleText(event); });
 }
 
 EventSystem::~EventSystem() {
     runtime.GetInput().SetTapHandler({});
+    runtime.GetInput().SetScrollHandler({});
     runtime.GetInput().SetTextHandler({});
 }
 
@@ -73,6 +76,10 @@ Selectable* EventSystem::Tap(Vector2 screenPoint) {
         tapped->OnTap();
     }
     return tapped;
+}
+
+ScrollView* EventSystem::Scroll(Vector2 screenPoint, Vector2 delta) {
+    return ScrollDispatch::Scroll(runtime, *this, screenPoint, delta);
 }
 
 void EventSystem::HandleText(const runtime::TextInputEvent& event) {

@@ -97,11 +97,15 @@ void ScrollView::ScrollBy(Vector2 delta) {
     if (!inner) {
         return;
     }
+    // Content no longer than the view has nowhere to go on that axis (it would slide off).
+    auto movable = [&](int axis) {
+        return Axis(ContentRect().Size(), axis) - Axis(ViewRect().Size(), axis) > 0;
+    };
     Vector2 position = inner->AnchoredPosition();
-    if (horizontal) {
+    if (horizontal && movable(0)) {
         position.x += delta.x;
     }
-    if (vertical) {
+    if (vertical && movable(1)) {
         position.y += delta.y;
     }
     inner->SetAnchoredPosition(position);

@@ -5,6 +5,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,42 @@ using platform::driver::HeadlessDriver;
 using platform::driver::HeadlessScript;
 
 namespace {
+
+// View Demo/List: a list 1000 high over 3000 of content with the button Demo/Row in it; view
+// Demo/Plain with no list under it; view Demo/Covered, a list under a dim layer.
+struct ListScene {
+    using SceneObject = platform::runtime::SceneObject;
+
+    platform::ui::ScrollView* list = nullptr;
+
+    static platform::ui::ScrollView& MakeList(SceneObject& parent, const std::string& name, float top, float height) {
+        using namespace platform::ui;
+        SceneObject& object = DemoScene::Place(parent, name, 0, top, 1080, height);
+        object.AddComponent<UIView>().SetCategoryAndName("Demo", name);
+        auto& scroll = object.AddComponent<ScrollView>();
+        auto& content = RectTransform::Of(object.CreateChild("Content"));
+        content.SetAnchors({0, 1}, {1, 1});
+        content.SetPivot({0.5f, 1});
+        content.SetSizeDelta({0, 3000});
+        scroll.SetContent(&content);
+        return scroll;
+    }
+
+    void Build(platform::runtime::Scene& scene) {
+        using namespace platform::ui;
+        SceneObject& canvasObject = scene.CreateObject("Canvas");
+        canvasObject.AddComponent<Canvas>();
+        list = &MakeList(canvasObject, "List", 200, 1000);
+        SceneObject& row = DemoScene::Place(list->Content()->GetSceneObject(), "Row", 0, 800, 1080, 200);
+        row.AddComponent<Image>();
+        row.AddComponent<Button>().SetCategoryAndName("Demo", "Row");
+        SceneObject& plain = DemoScene::Place(canvasObject, "Plain", 0, 1300, 1080, 300);
+        plain.AddComponent<UIView>().SetCategoryAndName("Demo", "Plain");
+        SceneObject& covered = DemoScene::Place(canvasObject, "Lower", 0, 1600, 1080, 320);
+        MakeList(covered, "Covered", 1600, 320);
+        DemoScene::Place(covered, "Dim", 0, 1600, 1080, 320).AddComponent<Image>().SetColor({0, 0, 0, 0.6f});
+    }
+};
 
 std::string ShotsFolder(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("headless-driver-" + std::to_string(::getpid())) / name;
@@ -29,18 +66,20 @@ protected:
     platform::ui::EventSystem events{runtime};
     platform::render::SceneRenderer renderer;
     DemoScene demo;
+    ListScene lists;
     std::string shots = ShotsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     HeadlessDriver driver{runtime, events, renderer, shots};
 
     void SetUp() override {
         runtime.Scenes().RegisterScene("DemoScene", [this](platform::runtime::Scene& scene) { demo.Build(scene); });
+        runtime.Scenes().RegisterScene("ListScene", [this](platform::runtime::Scene& scene) { lists.Build(scene); });
         driver.SetScriptName("demo.txt");
     }
 
     // Runs the script from a fresh demo scene; the failure message, or "" when it passed.
-    std::string RunScript(const std::string& source) {
+    std::string RunScript(const std::string& source, const std::string& scene = "DemoScene") {
         std::string error;
-        auto script = HeadlessScript::Parse("scene DemoScene\n" + source, &error);
+        auto script = HeadlessScript::Parse("scene " + scene + "\n" + source, &error);
         EXPECT_TRUE(script) << error;
         if (!script) return error;
         std::string failure;
@@ -125,4 +164,37 @@ TEST_F(HeadlessDriverTest, WaitsInTimeAndInFrames) {
     ASSERT_TRUE(driver.Run(*script));
     EXPECT_EQ(runtime.FrameCount() - framesBefore, 10 + 90 + 15);
     EXPECT_NEAR(runtime.UnscaledTime() - before, 10 / 60.0 + 1.75, 1e-6);
+}
+
+TEST_F(HeadlessDriverTest, ScrollsANamedListOrTheListUnderANamedButton) {
+    auto top = [this] { return lists.list->Content()->GetScreenRect().y; };
+    EXPECT_EQ(RunScript("scroll Demo/List 0 300", "ListScene"), "");
+    EXPECT_FLOAT_EQ(top(), 200 - 300) << "positive DY shows content further down";
+    // The row's centre is on the list: the list under it scrolls, back 100.
+    ASSERT_TRUE(driver.Run(*HeadlessScript::Parse("scroll Demo/Row 0 -100\nexpect-visible Demo/Row")));
+    EXPECT_FLOAT_EQ(top(), 200 - 200);
+    // At its end a scroll moves nothing, and that is no failure: a person may do it too.
+    ASSERT_TRUE(driver.Run(*HeadlessScript::Parse("scroll Demo/List 0 -5000")));
+    EXPECT_FLOAT_EQ(top(), 200);
+}
+
+TEST_F(HeadlessDriverTest, AScrollThatCannotReachItsListFailsSayingWhy) {
+    struct Case {
+        const char* script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"scroll Demo/Missing 0 100", "no visible view or active button Demo/Missing"},
+        {"scroll Demo/Plain 0 100",
+         "nothing under Demo/Plain can be scrolled: at its centre (540, 1450) a scroll reaches no "
+         "scroll view"},
+        {"scroll Demo/Covered 0 100",
+         "scroll view Demo/Covered cannot be scrolled: at its centre (540, 1760) a scroll reaches no "
+         "scroll view"},
+    };
+    for (const Case& c : cases) {
+        std::string failure = RunScript(c.script, "ListScene");
+        EXPECT_NE(failure.find(std::string("demo.txt:2: ") + c.script), std::string::npos) << failure;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+    }
 }

@@ -87,6 +87,14 @@ TEST(HeadlessScriptTest, RejectsABadLineNamingIt) {
         {"shot", "a shot name is"},
         {"expect-text Home/Panel", "expected the text to look for"},
         {"scene", "expected a scene name"},
+        {"scroll 0 100", "expected Category/Name"},
+        {"scroll Points/History", "expected two numbers DX DY"},
+        {"scroll Points/History 100", "expected two numbers DX DY"},
+        {"scroll Points/History down 100", "expected two numbers DX DY"},
+        {"scroll Points/History 0 inf", "expected two numbers DX DY"},
+        {"scroll Points/History 0 1e9", "at most 100000 px"},
+        {"scroll Points/History 0 0", "moves nothing"},
+        {"scroll Points/History 0 100 slowly", "unexpected \"slowly\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -97,4 +105,17 @@ TEST(HeadlessScriptTest, RejectsABadLineNamingIt) {
     std::string error;
     EXPECT_FALSE(HeadlessScript::Load("/no/such/script.txt", &error));
     EXPECT_NE(error.find("/no/such/script.txt"), std::string::npos);
+}
+
+TEST(HeadlessScriptTest, ParsesAScrollWithItsTargetAndDistance) {
+    std::string error;
+    auto script = HeadlessScript::Parse("scroll Points/History -40 240.5\nscroll Points/History 0 -1920", &error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->Commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].kind, Kind::Scroll);
+    EXPECT_EQ(c[0].category, "Points");
+    EXPECT_EQ(c[0].name, "History");
+    EXPECT_EQ(c[0].delta, (platform::runtime::Vector2{-40, 240.5f}));
+    EXPECT_EQ(c[1].delta, (platform::runtime::Vector2{0, -1920}));
 }

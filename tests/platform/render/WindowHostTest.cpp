@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 
 using namespace platform::ui;
 using platform::render::Window;
@@ -87,4 +88,55 @@ TEST_F(WindowHostTest, DrawsOnlyOnChangeAndTurnsWindowInputIntoRuntimeInput) {
     host.RunFrame();
     EXPECT_TRUE(runtime.App().QuitRequested());
     EXPECT_EQ(host.Run(100), 0) << "a quit app runs no more frames";
+}
+
+TEST_F(WindowHostTest, TheWheelOverAListScrollsItAndADragAcrossAButtonDoesNotTapIt) {
+    if (!Window::HasDisplay()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
+    EventSystem events(runtime);
+    SceneObject& listObject = Place(canvasObject, "List", 0, 0, 1080, 1920);
+    auto& list = listObject.AddComponent<ScrollView>();
+    auto& content = platform::ui::RectTransform::Of(listObject.CreateChild("Content"));
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 5000});
+    list.SetContent(&content);
+    int taps = 0;
+    SceneObject& row = Place(content.GetSceneObject(), "Row", 0, 0, 1080, 1920);
+    row.AddComponent<platform::ui::Image>();
+    row.AddComponent<Button>().AddListener([&taps] { ++taps; });
+
+    Window window("window host test");
+    WindowHost host(runtime, renderer, window);
+    host.RunFrame();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2; // two notches toward the user
+    wheel.wheel.preciseY = -2;
+    wheel.wheel.mouseX = Window::DEFAULT_WIDTH / 2;
+    wheel.wheel.mouseY = Window::DEFAULT_HEIGHT / 2;
+    SDL_PushEvent(&wheel);
+    host.RunFrame();
+    EXPECT_FLOAT_EQ(content.GetScreenRect().y, -2 * Window::WHEEL_STEP);
+
+    // Pressed on the row, dragged 100 window points down, released: the list follows, no tap.
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = Window::DEFAULT_WIDTH / 2;
+    press.button.y = Window::DEFAULT_HEIGHT / 2;
+    SDL_PushEvent(&press);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = press.button.x;
+    motion.motion.y = press.button.y + 100;
+    motion.motion.state = SDL_BUTTON_LMASK;
+    SDL_PushEvent(&motion);
+    PushClick(press.button.x, press.button.y + 100);
+    host.RunFrame();
+    EXPECT_EQ(taps, 0);
+    EXPECT_FLOAT_EQ(content.GetScreenRect().y, 0) << "dragged down 240 logical px: back at the top";
+    // A swipe reads both ends of the drag.
+    EXPECT_TRUE(runtime.GetInput().PointerDownThisFrame());
+    EXPECT_TRUE(runtime.GetInput().PointerUpThisFrame());
+    EXPECT_NEAR(runtime.GetInput().PointerPosition().y, 1920 / 2 + 240, 1);
 }

@@ -77,3 +77,68 @@ TEST(WindowTest, PresentsFramesAndTurnsInputIntoCallbacks) {
     EXPECT_EQ(log, expected);
     EXPECT_EQ(window.WaitEvent(10), 0);
 }
+
+namespace {
+
+void PushButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushMotion(int x, int y, Uint32 state) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = state;
+    SDL_PushEvent(&e);
+}
+
+void PushWheel(int x, int y, float notches, Uint32 direction) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    SDL_PushEvent(&e);
+}
+
+} // namespace
+
+TEST(WindowTest, TheWheelAndADragScrollAndADragDoesNotTap) {
+    if (!Window::HasDisplay()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
+    Window window("render test");
+    window.PollEvents();
+    std::vector<std::string> log;
+    auto rounded = [](float v) { return std::to_string(static_cast<int>(v + (v < 0 ? -0.5f : 0.5f))); };
+    window.onTap = [&](Point) { log.push_back("tap"); };
+    window.onScroll = [&](Point at, Point delta) {
+        log.push_back("scroll@" + rounded(at.x) + "," + rounded(at.y) + " by " + rounded(delta.x) + "," +
+                      rounded(delta.y));
+    };
+    const int cx = Window::DEFAULT_WIDTH / 2, cy = Window::DEFAULT_HEIGHT / 2; // the canvas's (540, 960)
+
+    PushWheel(cx, cy, -1, SDL_MOUSEWHEEL_NORMAL);  // toward the user: further down
+    PushWheel(cx, cy, -1, SDL_MOUSEWHEEL_FLIPPED); // natural scrolling reverses it
+    PushWheel(cx, cy, 0.5f, SDL_MOUSEWHEEL_NORMAL);
+    // A press held and moved 20 window points up (48 logical): past the threshold, a drag.
+    PushButton(SDL_MOUSEBUTTONDOWN, cx, cy);
+    PushMotion(cx, cy - 5, SDL_BUTTON_LMASK);
+    PushMotion(cx, cy - 20, SDL_BUTTON_LMASK);
+    PushButton(SDL_MOUSEBUTTONUP, cx, cy - 20);
+    // A press that hardly moves stays a tap.
+    PushButton(SDL_MOUSEBUTTONDOWN, cx, cy);
+    PushMotion(cx + 2, cy, SDL_BUTTON_LMASK);
+    PushButton(SDL_MOUSEBUTTONUP, cx + 2, cy);
+    window.PollEvents();
+
+    std::vector<std::string> expected{"scroll@540,960 by 0,120", "scroll@540,960 by 0,-120",
+                                      "scroll@540,960 by 0,-60", "scroll@540,960 by 0,48", "tap"};
+    EXPECT_EQ(log, expected);
+}

@@ -40,4 +40,11 @@ TEST_F(ScrollViewTest, NormalisedPositionMovesTheContentAndReportsChanges) {
     runtime.Step();
     runtime.Step();
     EXPECT_EQ(reported.size(), 2u) << "one report per change";
+
+    // Content shorter than the view has nowhere to scroll.
+    content.SetAnchoredPosition({0, 0});
+    content.SetSizeDelta({0, 400});
+    scroll.ScrollBy({0, 300});
+    scroll.ScrollBy({0, -300});
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0);
 }
