@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "SdlEvents.h"
 
 #include <SDL.h>
 
@@ -14,33 +15,7 @@
 using namespace platform::ui;
 using platform::render::Window;
 using platform::render::WindowHost;
-
-namespace {
-
-void PushClick(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
-
-void PushKey(SDL_Keycode key, Uint32 type) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-}
-
-void PushText(const char* text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-    SDL_PushEvent(&e);
-}
-
-} // namespace
+using namespace sdl_events;
 
 // Runs under Xvfb (see tests/e2e); skipped where no display exists.
 class WindowHostTest : public SceneFixture {};
@@ -65,26 +40,24 @@ TEST_F(WindowHostTest, DrawsOnlyOnChangeAndTurnsWindowInputIntoRuntimeInput) {
     EXPECT_EQ(host.DrawCount(), 2);
 
     // The top half of the window is the button; the bottom half the field.
-    PushClick(Window::DEFAULT_WIDTH / 2, Window::DEFAULT_HEIGHT / 4);
-    PushClick(Window::DEFAULT_WIDTH / 2, Window::DEFAULT_HEIGHT * 3 / 4);
+    PushButton(SDL_MOUSEBUTTONUP, Window::DEFAULT_WIDTH / 2, Window::DEFAULT_HEIGHT / 4);
+    PushButton(SDL_MOUSEBUTTONUP, Window::DEFAULT_WIDTH / 2, Window::DEFAULT_HEIGHT * 3 / 4);
     PushText("ก้");
-    PushKey(SDLK_BACKSPACE, SDL_KEYDOWN);
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
     PushText("ข");
     host.RunFrame();
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(field.IsFocused());
     EXPECT_EQ(field.GetText(), "กข");
-    PushKey(SDLK_RETURN, SDL_KEYDOWN);
+    PushKey(SDL_KEYDOWN, SDLK_RETURN);
     host.RunFrame();
     EXPECT_FALSE(field.IsFocused());
 
-    PushKey(SDLK_ESCAPE, SDL_KEYUP);
+    PushKey(SDL_KEYUP, SDLK_ESCAPE);
     host.RunFrame();
     EXPECT_TRUE(runtime.GetInput().BackKeyReleasedThisFrame());
 
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    PushQuit();
     host.RunFrame();
     EXPECT_TRUE(runtime.App().QuitRequested());
     EXPECT_EQ(host.Run(100), 0) << "a quit app runs no more frames";
@@ -108,30 +81,15 @@ TEST_F(WindowHostTest, TheWheelOverAListScrollsItAndADragAcrossAButtonDoesNotTap
     Window window("window host test");
     WindowHost host(runtime, renderer, window);
     host.RunFrame();
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = -2; // two notches toward the user
-    wheel.wheel.preciseY = -2;
-    wheel.wheel.mouseX = Window::DEFAULT_WIDTH / 2;
-    wheel.wheel.mouseY = Window::DEFAULT_HEIGHT / 2;
-    SDL_PushEvent(&wheel);
+    PushWheel(Window::DEFAULT_WIDTH / 2, Window::DEFAULT_HEIGHT / 2, -2); // two notches toward the user
     host.RunFrame();
     EXPECT_FLOAT_EQ(content.GetScreenRect().y, -2 * Window::WHEEL_STEP);
 
     // Pressed on the row, dragged 100 window points down, released: the list follows, no tap.
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.x = Window::DEFAULT_WIDTH / 2;
-    press.button.y = Window::DEFAULT_HEIGHT / 2;
-    SDL_PushEvent(&press);
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = press.button.x;
-    motion.motion.y = press.button.y + 100;
-    motion.motion.state = SDL_BUTTON_LMASK;
-    SDL_PushEvent(&motion);
-    PushClick(press.button.x, press.button.y + 100);
+    const int x = Window::DEFAULT_WIDTH / 2, y = Window::DEFAULT_HEIGHT / 2;
+    PushButton(SDL_MOUSEBUTTONDOWN, x, y);
+    PushMotion(x, y + 100, SDL_BUTTON_LMASK);
+    PushButton(SDL_MOUSEBUTTONUP, x, y + 100);
     host.RunFrame();
     EXPECT_EQ(taps, 0);
     EXPECT_FLOAT_EQ(content.GetScreenRect().y, 0) << "dragged down 240 logical px: back at the top";

@@ -10,19 +10,10 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
 #include "platform/render/Window.h"
+#include "SdlEvents.h"
 
 using namespace platform::render;
-
-namespace {
-
-void PushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
-}
-
-} // namespace
+using namespace sdl_events;
 
 // Needs a display (the lead runs it under Xvfb); skipped elsewhere.
 TEST(WindowTest, PresentsFramesAndTurnsInputIntoCallbacks) {
@@ -49,23 +40,14 @@ TEST(WindowTest, PresentsFramesAndTurnsInputIntoCallbacks) {
     window.onQuit = [&] { log.push_back("quit"); throw std::runtime_error("boom"); };
     window.onError = [&](const std::string& message) { log.push_back("error " + message); };
 
-    SDL_Event click{};
-    click.type = SDL_MOUSEBUTTONUP;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = Window::DEFAULT_WIDTH / 2;  // the window's centre is the canvas's
-    click.button.y = Window::DEFAULT_HEIGHT / 2;
-    SDL_PushEvent(&click);
+    // The window's centre is the canvas's.
+    PushButton(SDL_MOUSEBUTTONUP, Window::DEFAULT_WIDTH / 2, Window::DEFAULT_HEIGHT / 2);
     PushKey(SDL_KEYUP, SDLK_ESCAPE);
     PushKey(SDL_KEYDOWN, SDLK_ESCAPE);  // only the release is the back key
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    std::strcpy(text.text.text, "ก้");
-    SDL_PushEvent(&text);
+    PushText("ก้");
     PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
     PushKey(SDL_KEYDOWN, SDLK_RETURN);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    PushQuit();
     PushKey(SDL_KEYUP, SDLK_ESCAPE);  // handled although the quit handler threw
 
     window.PollEvents();
@@ -77,39 +59,6 @@ TEST(WindowTest, PresentsFramesAndTurnsInputIntoCallbacks) {
     EXPECT_EQ(log, expected);
     EXPECT_EQ(window.WaitEvent(10), 0);
 }
-
-namespace {
-
-void PushButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
-
-void PushMotion(int x, int y, Uint32 state) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    e.motion.state = state;
-    SDL_PushEvent(&e);
-}
-
-void PushWheel(int x, int y, float notches, Uint32 direction) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = static_cast<Sint32>(notches);
-    e.wheel.preciseY = notches;
-    e.wheel.direction = direction;
-    e.wheel.mouseX = x;
-    e.wheel.mouseY = y;
-    SDL_PushEvent(&e);
-}
-
-} // namespace
 
 TEST(WindowTest, TheWheelAndADragScrollAndADragDoesNotTap) {
     if (!Window::HasDisplay()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
