@@ -179,7 +179,15 @@ void Window::Handle(const SDL_Event& event) {
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Call(onBack);
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE) Call(onKey, Key::Backspace);
+        switch (event.key.keysym.sym) {
+        case SDLK_BACKSPACE: Call(onKey, Key::Backspace); break;
+        case SDLK_DELETE: Call(onKey, Key::Delete); break;
+        case SDLK_LEFT: Call(onKey, Key::Left); break;
+        case SDLK_RIGHT: Call(onKey, Key::Right); break;
+        case SDLK_HOME: Call(onKey, Key::Home); break;
+        case SDLK_END: Call(onKey, Key::End); break;
+        default: break;
+        }
         if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && !event.key.repeat)
             Call(onKey, Key::Enter);
         break;

@@ -23,7 +23,7 @@ class Surface;
 // its own: SDL turns the first finger into these mouse events.
 class Window {
 public:
-    enum class Key { Backspace, Enter };
+    enum class Key { Backspace, Enter, Delete, Left, Right, Home, End };
 
     static constexpr int DEFAULT_WIDTH = 450;
     static constexpr int DEFAULT_HEIGHT = 800;

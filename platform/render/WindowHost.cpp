@@ -15,6 +15,23 @@ namespace platform::render {
 
 using runtime::TextInputEvent;
 
+namespace {
+
+TextInputEvent::Kind KindOf(Window::Key key) {
+    switch (key) {
+    case Window::Key::Backspace: return TextInputEvent::Kind::Backspace;
+    case Window::Key::Enter: return TextInputEvent::Kind::Enter;
+    case Window::Key::Delete: return TextInputEvent::Kind::Delete;
+    case Window::Key::Left: return TextInputEvent::Kind::Left;
+    case Window::Key::Right: return TextInputEvent::Kind::Right;
+    case Window::Key::Home: return TextInputEvent::Kind::Home;
+    case Window::Key::End: return TextInputEvent::Kind::End;
+    }
+    return TextInputEvent::Kind::Text;
+}
+
+} // namespace
+
 WindowHost::WindowHost(runtime::Runtime& runtime, SceneRenderer& renderer, Window& window)
     : runtime(runtime), renderer(renderer), window(window) {
     runtime::Input& input = runtime.GetInput();
@@ -27,7 +44,7 @@ WindowHost::WindowHost(runtime::Runtime& runtime, SceneRenderer& renderer, Windo
     window.onBack = [&input] { input.QueueBackKey(); };
     window.onText = [&input](const std::string& utf8) { input.QueueText({TextInputEvent::Kind::Text, utf8}); };
     window.onKey = [&input](Window::Key key) {
-        input.QueueText({key == Window::Key::Enter ? TextInputEvent::Kind::Enter : TextInputEvent::Kind::Backspace, {}});
+        input.QueueText({KindOf(key), {}});
     };
     window.onQuit = [&runtime] { runtime.App().Quit(); };
     window.onExposed = [this] { exposed = true; };

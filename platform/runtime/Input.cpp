@@ -7,20 +7,20 @@ namespace platform::runtime {
 
 void Input::QueueTap(Vector2 logicalPoint) {
     std::lock_guard lock(mutex);
-    pointerEvents.push_back({logicalPoint, std::nullopt});
+    events.push_back({QueuedEvent::Kind::Tap, logicalPoint, {}, {}});
 }
 
 void Input::QueueScroll(Vector2 logicalPoint, Vector2 delta) {
     std::lock_guard lock(mutex);
     // A drag sends many small moves a frame: one pass over the UI for all of them.
-    if (!pointerEvents.empty()) {
-        PointerEvent& last = pointerEvents.back();
-        if (last.scrollDelta && last.point == logicalPoint) {
-            *last.scrollDelta = *last.scrollDelta + delta;
+    if (!events.empty()) {
+        QueuedEvent& last = events.back();
+        if (last.kind == QueuedEvent::Kind::Scroll && last.point == logicalPoint) {
+            last.scrollDelta = last.scrollDelta + delta;
             return;
         }
     }
-    pointerEvents.push_back({logicalPoint, delta});
+    events.push_back({QueuedEvent::Kind::Scroll, logicalPoint, delta, {}});
 }
 
 void Input::QueueBackKey() {
@@ -30,7 +30,7 @@ void Input::QueueBackKey() {
 
 void Input::QueueText(TextInputEvent event) {
     std::lock_guard lock(mutex);
-    texts.push_back(std::move(event));
+    events.push_back({QueuedEvent::Kind::Text, {}, {}, std::move(event)});
 }
 
 void Input::QueuePointerDown(Vector2 screenPoint) {
@@ -45,16 +45,14 @@ void Input::QueuePointerUp(Vector2 screenPoint) {
 
 bool Input::HasPending() const {
     std::lock_guard lock(mutex);
-    return !pointerEvents.empty() || !texts.empty() || backQueued || pointerDownQueued || pointerUpQueued;
+    return !events.empty() || backQueued || pointerDownQueued || pointerUpQueued;
 }
 
 void Input::Deliver() {
-    std::vector<PointerEvent> framePointerEvents;
-    std::vector<TextInputEvent> frameTexts;
+    std::vector<QueuedEvent> frameEvents;
     {
         std::lock_guard lock(mutex);
-        framePointerEvents.swap(pointerEvents);
-        frameTexts.swap(texts);
+        frameEvents.swap(events);
         backReleased = backQueued;
         backQueued = false;
         pointerDown = pointerDownQueued.has_value();
@@ -68,22 +66,27 @@ void Input::Deliver() {
         pointerDownQueued.reset();
         pointerUpQueued.reset();
     }
-    for (const PointerEvent& event : framePointerEvents) {
-        if (event.scrollDelta) {
+    for (const QueuedEvent& event : frameEvents) {
+        switch (event.kind) {
+        case QueuedEvent::Kind::Tap:
+            if (tapHandler) {
+                Guard::Run("tap handler", [&] { tapHandler(event.point); });
+            } else {
+                Log::Debug("Tap dropped: no tap handler registered");
+            }
+            break;
+        case QueuedEvent::Kind::Scroll:
             if (scrollHandler) {
-                Guard::Run("scroll handler", [&] { scrollHandler(event.point, *event.scrollDelta); });
+                Guard::Run("scroll handler", [&] { scrollHandler(event.point, event.scrollDelta); });
             } else {
                 Log::Debug("Scroll dropped: no scroll handler registered");
             }
-        } else if (tapHandler) {
-            Guard::Run("tap handler", [&] { tapHandler(event.point); });
-        } else {
-            Log::Debug("Tap dropped: no tap handler registered");
-        }
-    }
-    for (const auto& event : frameTexts) {
-        if (textHandler) {
-            Guard::Run("text input handler", [&] { textHandler(event); });
+            break;
+        case QueuedEvent::Kind::Text:
+            if (textHandler) {
+                Guard::Run("text input handler", [&] { textHandler(event.text); });
+            }
+            break;
         }
     }
 }

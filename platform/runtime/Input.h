@@ -56,17 +56,20 @@ public:
 private:
     friend class Runtime;
 
-    // A tap, or a scroll when it has a delta.
-    struct PointerEvent {
+    // Taps, scrolls and keyboard text in one queue, so that text typed before a tap reaches the
+    // field that had the focus then.
+    struct QueuedEvent {
+        enum class Kind { Tap, Scroll, Text };
+        Kind kind = Kind::Tap;
         Vector2 point;
-        std::optional<Vector2> scrollDelta;
+        Vector2 scrollDelta;
+        TextInputEvent text;
     };
 
     void Deliver();
 
     mutable std::mutex mutex;
-    std::vector<PointerEvent> pointerEvents;
-    std::vector<TextInputEvent> texts;
+    std::vector<QueuedEvent> events;
     bool backQueued = false;
     bool backReleased = false;
     std::optional<Vector2> pointerDownQueued;

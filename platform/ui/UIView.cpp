@@ -27,6 +27,8 @@ void UIView::SetCategoryAndName(std::string newCategory, std::string newName) {
 
 void UIView::Show(bool instant) {
     if (state == UIViewState::Visible) {
+        // A view is born visible; a builder may have switched its object off since.
+        GetSceneObject().SetActive(true);
         onShowFinished.Invoke();
         return;
     }

@@ -49,6 +49,14 @@ TEST_F(WindowHostTest, DrawsOnlyOnChangeAndTurnsWindowInputIntoRuntimeInput) {
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(field.IsFocused());
     EXPECT_EQ(field.GetText(), "กข");
+    // The caret keys reach the field too.
+    PushKey(SDL_KEYDOWN, SDLK_HOME);
+    PushText("ค");
+    PushKey(SDL_KEYDOWN, SDLK_END);
+    PushKey(SDL_KEYDOWN, SDLK_LEFT);
+    PushKey(SDL_KEYDOWN, SDLK_DELETE);
+    host.RunFrame();
+    EXPECT_EQ(field.GetText(), "คก");
     PushKey(SDL_KEYDOWN, SDLK_RETURN);
     host.RunFrame();
     EXPECT_FALSE(field.IsFocused());

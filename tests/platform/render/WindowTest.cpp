@@ -36,7 +36,9 @@ TEST(WindowTest, PresentsFramesAndTurnsInputIntoCallbacks) {
     window.onTap = [&](Point p) { taps.push_back(p); };
     window.onBack = [&] { log.push_back("back"); };
     window.onText = [&](const std::string& text) { log.push_back("text " + text); };
-    window.onKey = [&](Window::Key key) { log.push_back(key == Window::Key::Enter ? "enter" : "backspace"); };
+    window.onKey = [&](Window::Key key) {
+        log.push_back(key == Window::Key::Enter ? "enter" : key == Window::Key::Backspace ? "backspace" : "other key");
+    };
     window.onQuit = [&] { log.push_back("quit"); throw std::runtime_error("boom"); };
     window.onError = [&](const std::string& message) { log.push_back("error " + message); };
 

@@ -18,24 +18,28 @@ std::string Describe(Vector2 v) {
 
 } // namespace
 
-TEST(InputTest, ScrollsAndTapsAreDeliveredInTheirOrderAndAScrollStreamAddsUp) {
+TEST(InputTest, ScrollsTapsAndTextAreDeliveredInTheirOrderAndAScrollStreamAddsUp) {
     Runtime runtime;
     Input& input = runtime.GetInput();
     std::vector<std::string> journal;
     input.SetTapHandler([&](Vector2 p) { journal.push_back("tap " + Describe(p)); });
+    input.SetTextHandler([&](const TextInputEvent& e) { journal.push_back("text " + e.text); });
     input.SetScrollHandler(
         [&](Vector2 p, Vector2 d) { journal.push_back("scroll " + Describe(p) + " by " + Describe(d)); });
 
     // A drag: many moves at its press point, then a tap, then a wheel turn elsewhere.
     input.QueueScroll({100, 200}, {0, 10});
     input.QueueScroll({100, 200}, {5, 20});
+    // Text typed before a tap belongs to the field focused before it.
+    input.QueueText({TextInputEvent::Kind::Text, "ก"});
     input.QueueTap({300, 400});
+    input.QueueText({TextInputEvent::Kind::Text, "ข"});
     input.QueueScroll({100, 200}, {0, -120});
     input.QueueScroll({500, 600}, {0, -120});
     EXPECT_TRUE(input.HasPending());
     EXPECT_TRUE(journal.empty()) << "nothing before the frame";
     runtime.Step(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"scroll 100,200 by 5,30", "tap 300,400",
+    EXPECT_EQ(journal, (std::vector<std::string>{"scroll 100,200 by 5,30", "text ก", "tap 300,400", "text ข",
                                                  "scroll 100,200 by 0,-120", "scroll 500,600 by 0,-120"}));
     EXPECT_FALSE(input.HasPending());
 }

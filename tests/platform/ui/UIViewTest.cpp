@@ -34,6 +34,13 @@ TEST_F(UIViewTest, FinishedEventsComeAtOnceWhenThereIsNothingToAnimate) {
     view.Show();
     EXPECT_EQ(log, (std::vector<std::string>{"hidden", "shown", "shown"})) << "instant show, then a visible view";
     EXPECT_TRUE(view.GetSceneObject().ActiveSelf());
+
+    // A new view switched off by its builder, never hidden: showing it shows it.
+    UIView& fresh = MakeView("Home", "Fresh");
+    fresh.GetSceneObject().SetActive(false);
+    fresh.Show();
+    EXPECT_TRUE(fresh.IsVisible());
+    EXPECT_TRUE(fresh.GetSceneObject().ActiveSelf());
 }
 
 TEST_F(UIViewTest, ShowAndHideAnimateOnTheClockAndEndInTheirStates) {
