@@ -2,6 +2,7 @@
 
 #include "foundation/DataBaseManager.h"
 #include "foundation/DeviceClock.h"
+#include "foundation/TableRowCopy.h"
 #include "platform/runtime/Log.h"
 #include "platform/rx/Factories.h"
 
@@ -49,9 +50,27 @@ void LoginTimeRepository::SetBrokenTableAside(const std::string& reason) {
         aside = BROKEN_TABLE_PREFIX + std::to_string(seconds) + "_" + std::to_string(attempt);
     }
     db.Execute("ALTER TABLE UserLogin RENAME TO " + aside);
-    Log::Error("UserLogin could not be read (" + reason + "); its rows are kept in " + aside +
-               " and a new table is started");
     db.CreateTable<UserLogin>();
+    const std::string failure = "UserLogin could not be read (" + reason + "); ";
+    std::vector<foundation::DbRow> rows;
+    foundation::RowCopyResult copy;
+    try {
+        rows = db.QueryRows("SELECT * FROM " + aside);
+        copy = foundation::CopyReadableRows<UserLogin>(db, rows);
+    } catch (const std::exception& error) {
+        Log::Error(failure + "the old rows are kept in " + aside +
+                   " and a new table is started; copying them back failed: " + MessageOf(error));
+        return;
+    }
+    if (copy.left == 0) {
+        db.DropTable(aside);
+        Log::Error(failure + "all " + std::to_string(copy.copied) + " rows were copied into a new table");
+        return;
+    }
+    // Kept whole, so the rows that could not be read are still there to look at.
+    Log::Error(failure + std::to_string(copy.copied) + " of " + std::to_string(rows.size()) +
+               " rows were copied into a new table; " + std::to_string(copy.left) +
+               " could not be read; the old rows are kept in " + aside);
 }
 
 rx::Observable<std::vector<UserLogin>> LoginTimeRepository::GetLoginDatabase(const std::string& userID,

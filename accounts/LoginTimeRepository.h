@@ -20,7 +20,9 @@ namespace accounts {
 //
 // The table holds history the backend cannot give back, so a read that keeps failing never
 // drops it: the read is tried once more, then the table is renamed aside
-// (UserLogin_broken_<unix seconds>, logged) and a fresh one is made. Nothing is deleted.
+// (UserLogin_broken_<unix seconds>), a fresh one is made and every row the record can read is
+// copied back in one transaction. The aside table is dropped only when every row came back;
+// otherwise it is kept whole and the loss logged once. Nothing is deleted.
 class LoginTimeRepository : public foundation::RepositoryProviderComponent {
 public:
     static constexpr const char* SELECT_ALL = "SELECT * FROM UserLogin";
@@ -44,7 +46,8 @@ public:
 
 private:
     std::vector<UserLogin> ReadRows(const std::string& userID);
-    // The failed table renamed aside and a fresh one made; throws when even that fails.
+    // The failed table renamed aside, a fresh one made and the readable rows copied back; throws
+    // when the rename or the new table fails.
     void SetBrokenTableAside(const std::string& reason);
 
     foundation::DataBaseManager& dataBaseManager;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ class DiaryTable;
 
 // Every read and write of diary entries. Reads answer from the local table Diary when it holds
 // anything for the asked span and fall back to the backend month (or period) otherwise, keeping
-// what the backend returns; a new entry goes to the backend first, then into the table. Every
+// what the backend returns; a new entry goes to the backend first, then into the table. A month
+// the table is known to lack entries of (an update could not insert one, or a repair kept rows
+// aside) is read from the backend until an update of it inserts everything; this is remembered
+// for the run only. Every
 // stream delivers on the main thread; table work runs on the main thread only. The account id of
 // a read is the one UserRepository holds when the operation is called.
 class DiaryRepository : public foundation::RepositoryProviderComponent {
@@ -41,7 +45,9 @@ public:
     // Loads a built-in text asset by key (the reason list).
     using TextAssetLoader = std::function<platform::rx::Observable<std::string>(const std::string& key)>;
 
-    // For the provider: DataBaseManager::Instance() and the provider's UserRepository.
+    // For the provider: DataBaseManager::Instance() and the provider's UserRepository. The
+    // database is first asked for when the table is first used, so a file that failed to open
+    // fails the diary streams instead of the construction.
     DiaryRepository();
     DiaryRepository(foundation::DataBaseManager& dataBase, accounts::UserRepository& userRepository);
     // The database directly (tests, tools); the services come from FirebaseManager as above.
@@ -74,25 +80,39 @@ public:
 
     void Ping() override {}
 
-    // The local table, for the statistics of what it holds and for tests.
-    DiaryTable& Table() { return *table; }
+    // The local table, for the statistics of what it holds and for tests; made on first use.
+    // Throws (std::logic_error) when the local database is not open.
+    DiaryTable& Table();
 
 private:
-    // The local read of span; when it finds nothing, the backend read, the table update and keep.
+    DiaryRepository(accounts::UserRepository& userRepository, TextAssetLoader textAssetLoader);
+
+    // The local read of span; when it finds nothing or span touches a short month, the backend
+    // read (which covers backendSpan), the table update and keep, with the local rows of span
+    // that backendSpan does not cover.
     platform::rx::Observable<DiaryList>
-    ReadLocalFirst(const std::string& userId, DiarySpan span,
+    ReadLocalFirst(const std::string& userId, DiarySpan span, DiarySpan backendSpan,
                    std::function<platform::rx::Observable<DiaryList>()> backendRead,
                    std::function<bool(const Diary&)> keep);
-    // Inserts the backend entries the account's rows lack and hands the list back unchanged.
-    DiaryList UpdateDiaryDatabase(const std::string& userId, const DiaryList& backendList);
+    // Inserts the backend entries the account's rows lack and hands the list back unchanged. The
+    // list is the whole of covered: its months count as complete again when nothing was refused.
+    DiaryList UpdateDiaryDatabase(const std::string& userId, const DiaryList& backendList, DiarySpan covered);
+    bool TouchesShortMonth(const DiarySpan& span);
+    // A repair that kept rows aside makes every month short until an update of it completes it.
+    void NoteRowsLeftAside();
     std::string CurrentUserId() const;
 
     accounts::UserRepository& userRepository;
+    foundation::DataBaseManager* dataBaseManager = nullptr;
     std::unique_ptr<DiaryTable> table;
     std::unique_ptr<foundation::DateService> dateService;
     std::unique_ptr<DiaryService> diaryService;
     TextAssetLoader textAssetLoader;
     std::optional<DiaryNoteCellDataList> noteCellDataList;
+    // Months by their first moment.
+    std::set<TimePoint> shortMonths;
+    bool everyMonthShort = false;
+    std::set<TimePoint> completeMonths; // while everyMonthShort
 };
 
 } // namespace diary

@@ -2,11 +2,13 @@
 
 #include "foundation/DeviceClock.h"
 #include "foundation/LocalDatabase.h"
+#include "foundation/TableRowCopy.h"
 #include "platform/runtime/Log.h"
 
 #include <sqlite3.h>
 
 #include <exception>
+#include <utility>
 
 namespace diary {
 
@@ -103,40 +105,46 @@ void DiaryTable::InsertNew(const Diary& diary) {
     db.Insert(diary); // a second failure is the caller's error
 }
 
-bool DiaryTable::InsertFromBackend(const Diary& diary, bool& repairedOnce) {
+DiaryTable::BackendCopy DiaryTable::InsertFromBackend(const Diary& diary, bool& repairedOnce) {
     try {
         db.Insert(diary);
-        return true;
+        return BackendCopy::Inserted;
     } catch (const foundation::LocalDatabaseError& error) {
         if (IsUidTaken(error)) {
             Log::Error("Diary: entry " + diary.uid +
                        " is already held under another row; not copied: " + MessageOf(error));
-            return false;
+            return BackendCopy::UidHeld;
         }
         if (repairedOnce) {
             Log::Error("Diary: entry " + diary.uid + " not copied to the table: " + MessageOf(error));
-            return false;
+            return BackendCopy::Refused;
         }
         repairedOnce = true;
         Repair("copying entry " + diary.uid + " failed: " + MessageOf(error));
     } catch (const std::exception& error) {
         Log::Error("Diary: entry " + diary.uid + " not copied to the table: " + MessageOf(error));
-        return false;
+        return BackendCopy::Refused;
     }
     try {
         db.Insert(diary);
-        return true;
+        return BackendCopy::Inserted;
     } catch (const std::exception& error) {
         Log::Error("Diary: entry " + diary.uid +
                    " not copied to the table after a repair: " + MessageOf(error));
-        return false;
+        const auto* refusal = dynamic_cast<const foundation::LocalDatabaseError*>(&error);
+        return refusal && IsUidTaken(*refusal) ? BackendCopy::UidHeld : BackendCopy::Refused;
     }
+}
+
+bool DiaryTable::TakeRowsLeftAside() {
+    return std::exchange(rowsLeftAside, false);
 }
 
 DiaryTable::RepairResult DiaryTable::Repair(const std::string& reason) {
     ready = false;
     RepairResult result;
     Log::Error("Diary: repairing the table (" + reason + ")");
+    bool renamed = false;
     try {
         std::string aside;
         if (HasTable("Diary")) {
@@ -148,6 +156,7 @@ DiaryTable::RepairResult DiaryTable::Repair(const std::string& reason) {
             }
             // Names come from code only; the rename keeps every row of the broken table.
             db.Execute("ALTER TABLE Diary RENAME TO " + aside);
+            renamed = true;
             // The index went with the renamed table; the new table gets its own.
             db.Execute("DROP INDEX IF EXISTS DiaryUserIdTime");
         }
@@ -162,32 +171,23 @@ DiaryTable::RepairResult DiaryTable::Repair(const std::string& reason) {
             rows = db.QueryRows("SELECT * FROM " + aside);
         } catch (const std::exception& error) {
             result.keptIn = aside;
+            rowsLeftAside = true;
             Log::Error("Diary: the old rows cannot be read; they stay in " + aside + ": " + MessageOf(error));
             return result;
         }
-        db.Execute("BEGIN");
-        for (const foundation::DbRow& row : rows) {
-            try {
-                db.Insert(Diary::FromRow(row));
-                ++result.copied;
-            } catch (const std::exception&) {
-                ++result.left;
-            }
-        }
-        db.Execute("COMMIT");
+        foundation::RowCopyResult copy = foundation::CopyReadableRows<Diary>(db, rows);
+        result.copied = copy.copied;
+        result.left = copy.left;
         if (result.left == 0) {
             db.DropTable(aside);
         } else {
             result.keptIn = aside;
+            rowsLeftAside = true;
             Log::Error("Diary: " + std::to_string(result.left) + " of " + std::to_string(rows.size()) +
                        " rows could not be copied back; they stay in " + aside);
         }
     } catch (const std::exception& error) {
-        try {
-            db.Execute("ROLLBACK");
-        } catch (const std::exception&) {
-            // no transaction was open
-        }
+        rowsLeftAside = rowsLeftAside || renamed;
         Log::Error("Diary: the repair failed: " + MessageOf(error));
     }
     return result;

@@ -51,9 +51,17 @@ public:
     // A new entry: a refused insert repairs the table and inserts again; throws the second
     // failure. A uid that is already the same account's row counts as saved.
     void InsertNew(const Diary& diary);
-    // An entry from the backend: false when it is not inserted (a uid already held, perhaps under
-    // another account, or a table that refuses it even after a repair); logged.
-    bool InsertFromBackend(const Diary& diary, bool& repairedOnce);
+    // What became of an entry from the backend.
+    enum class BackendCopy {
+        Inserted,
+        UidHeld, // a row with its uid is there already, perhaps under another account
+        Refused, // the table refuses it even after a repair
+    };
+    // An entry from the backend; anything but Inserted is logged.
+    BackendCopy InsertFromBackend(const Diary& diary, bool& repairedOnce);
+    // True once after a repair that kept old rows aside (or failed after renaming the table), so
+    // the caller knows the table may lack rows it had.
+    bool TakeRowsLeftAside();
 
     // Renames the table aside, makes a new one and copies every readable row back.
     RepairResult Repair(const std::string& reason);
@@ -67,6 +75,7 @@ private:
 
     foundation::LocalDatabase& db;
     bool ready = false;
+    bool rowsLeftAside = false;
 };
 
 } // namespace diary

@@ -52,21 +52,31 @@ TEST_F(LoginTimeTest, ALoginSavedBeforeAnyReadOnAFreshInstallIsKept) {
 
 TEST_F(LoginTimeTest, AnUnreadableTableIsSetAsideWithItsRowsNotDropped) {
     const std::string uid = SignedInUser();
-    // A table of another shape: the date column holds numbers the record cannot read.
+    // A table of another shape whose date column takes numbers too: one row the record cannot
+    // read among readable rows of this account (an hour ago, today) and of another.
     DB().Execute("CREATE TABLE UserLogin (userId TEXT, loginDateTime INTEGER)");
+    const std::string anHourAgo =
+        foundation::LocalDatabase::DateTimeText(foundation::DeviceClock::UtcNow() - std::chrono::hours(1));
     DB().Execute("INSERT INTO UserLogin (userId, loginDateTime) VALUES (?, ?)", {uid, std::int64_t{638000000000000000}});
+    DB().Execute("INSERT INTO UserLogin (userId, loginDateTime) VALUES (?, ?)", {uid, anHourAgo});
+    DB().Execute("INSERT INTO UserLogin (userId, loginDateTime) VALUES (?, ?)", {std::string("user-b"), anHourAgo});
     LogLines log;
 
-    EXPECT_TRUE(Result(Pod().IsLoginFirstOfDay()));
+    EXPECT_FALSE(Result(Pod().IsLoginFirstOfDay())) << "today's readable row came back";
 
     auto aside = DB().QueryRows("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'UserLogin_broken_%'");
     ASSERT_EQ(aside.size(), 1u);
     const std::string asideName = aside.front().Text("name");
-    EXPECT_EQ(DB().QueryRows("SELECT * FROM " + asideName).size(), 1u) << "the old rows are kept";
-    EXPECT_TRUE(log.Contains("its rows are kept in " + asideName));
+    EXPECT_EQ(DB().QueryRows("SELECT * FROM " + asideName).size(), 3u) << "the old rows are kept";
+    EXPECT_TRUE(log.Contains("2 of 3 rows were copied into a new table; 1 could not be read; the old rows are kept in " +
+                             asideName));
+    auto own = Result(Logins().GetLoginDatabase(uid, true));
+    ASSERT_EQ(own.size(), 1u) << "the unreadable row is absent";
+    EXPECT_EQ(foundation::LocalDatabase::DateTimeText(own.front().loginDateTime), anHourAgo);
+    EXPECT_EQ(Result(Logins().GetLoginDatabase("user-b", true)).size(), 1u) << "other accounts' rows came back too";
 
     ASSERT_FALSE(Await(Pod().SaveLogin()).error);
-    EXPECT_FALSE(Result(Pod().IsLoginFirstOfDay())) << "the new table works";
+    EXPECT_EQ(Result(Logins().GetLoginDatabase(uid, true)).size(), 2u) << "the new table works";
 }
 
 TEST_F(LoginTimeTest, TheTestNeedsASignedInAccount) {

@@ -122,6 +122,80 @@ TEST_F(DiaryRepositoryTest, SaveAddsTheDocumentThenTheRow) {
     EXPECT_EQ(repository->GetThaiMonthAbbreviations("13"), "ม.ค.");
 }
 
+// A month whose update could not insert an entry is asked of the backend although the table
+// holds part of it, until an update inserts everything; other months stay local.
+TEST_F(DiaryRepositoryTest, AMonthAnUpdateCouldNotFillIsAskedOfTheBackendUntilFilled) {
+    SetNow(At(2024, 3, 15, 10, 0));
+    const std::string held = AddToBackend(At(2024, 3, 5, 9, 0));
+    const std::string skipped = AddToBackend(At(2024, 3, 10, 9, 0));
+    repository->Table().EnsureTable();
+    database->Insert(Diary(held, userId, At(2024, 3, 5, 9, 0), "Happy", "r", "n"));
+    database->Insert(Diary("feb", userId, At(2024, 2, 5, 9, 0), "Sad", "r", "n"));
+    {
+        // Another connection holds the write lock: the insert and the repair's rename are refused.
+        auto writer = foundation::LocalDatabase::Open(data.path / "local.db");
+        writer->Execute("BEGIN IMMEDIATE");
+        auto update = Await(repository->UpdateDiaryDataList());
+        ASSERT_FALSE(update.error);
+        EXPECT_EQ(update.value->size(), 2u);
+        writer->Execute("COMMIT");
+    }
+    ASSERT_EQ(LocalRows(userId).size(), 2u) << "the entry was skipped";
+    LogCapture log;
+
+    auto march = Await(repository->GetDiaryDataListByMonth(At(2024, 3, 1)));
+    ASSERT_FALSE(march.error);
+    EXPECT_EQ(Ids(*march.value), (std::vector<std::string>{skipped, held}));
+    EXPECT_EQ(LocalRows(userId).size(), 3u);
+
+    connection->cancelDiary = true;
+    auto again = Await(repository->GetDiaryDataListByWeek(At(2024, 3, 10)));
+    ASSERT_FALSE(again.error);
+    EXPECT_EQ(Ids(*again.value), std::vector<std::string>{skipped});
+    auto february = Await(repository->GetDiaryDataListByMonth(At(2024, 2, 1)));
+    ASSERT_FALSE(february.error);
+    EXPECT_EQ(Ids(*february.value), std::vector<std::string>{"feb"});
+    EXPECT_EQ(log.Count("answering from the table"), 0u) << "both answered locally, the backend unasked";
+}
+
+// Rows a repair kept aside may be of any month, so every month is asked of the backend until an
+// update fills it; without the backend such a read answers from the table.
+TEST_F(DiaryRepositoryTest, RowsARepairKeptAsideSendEveryMonthToTheBackendUntilFilled) {
+    SetNow(At(2024, 3, 15, 10, 0));
+    const std::string early = AddToBackend(At(2024, 2, 5, 9, 0));
+    const std::string late = AddToBackend(At(2024, 2, 20, 9, 0));
+    const std::string march = AddToBackend(At(2024, 3, 10, 9, 0));
+    repository->Table().EnsureTable();
+    database->Insert(Diary(early, userId, At(2024, 2, 5, 9, 0), "Happy", "r", "n"));
+    database->Insert(Diary("bad", userId, At(2024, 1, 5, 9, 0), "Sad", "r", "n"));
+    database->Execute("UPDATE Diary SET time = 'not a time' WHERE uid = 'bad'");
+    LogCapture log;
+
+    // Reading the account's rows fails on the bad row: the repair keeps it aside.
+    auto update = Await(repository->UpdateDiaryDataList());
+    ASSERT_FALSE(update.error);
+    ASSERT_EQ(log.Count("they stay in Diary_aside_1"), 1u);
+
+    connection->Inner().Faults().Set("diaryList", {std::chrono::milliseconds(0), 14, "down"});
+    auto offline = Await(repository->GetDiaryDataListByMonth(At(2024, 2, 1)));
+    ASSERT_FALSE(offline.error);
+    EXPECT_EQ(Ids(*offline.value), std::vector<std::string>{early});
+    EXPECT_EQ(log.Count("answering from the table"), 1u);
+    auto thisMonth = Await(repository->GetDiaryDataListByMonth(At(2024, 3, 1)));
+    ASSERT_FALSE(thisMonth.error);
+    EXPECT_EQ(Ids(*thisMonth.value), std::vector<std::string>{march}) << "the update filled this month";
+    EXPECT_EQ(log.Count("answering from the table"), 1u);
+    connection->Inner().Faults().ClearAll();
+
+    auto online = Await(repository->GetDiaryDataListByMonth(At(2024, 2, 1)));
+    ASSERT_FALSE(online.error);
+    EXPECT_EQ(Ids(*online.value), (std::vector<std::string>{late, early}));
+    connection->cancelDiary = true;
+    auto local = Await(repository->GetDiaryDataListByMonth(At(2024, 2, 1)));
+    ASSERT_FALSE(local.error) << "filled, so local again";
+    EXPECT_EQ(Ids(*local.value), (std::vector<std::string>{late, early}));
+}
+
 // The reason list is parsed from its asset once and then held.
 TEST_F(DiaryRepositoryTest, ReasonListLoadsOnceAndIsHeld) {
     int loads = 0;

@@ -72,6 +72,8 @@ TEST_F(DiaryTableTest, UnreadableRowStaysAsideAndIsReported) {
     EXPECT_EQ(Count("Diary_aside_1"), 2u);
     EXPECT_EQ(log.Count("1 of 2 rows could not be copied back; they stay in Diary_aside_1", LogLevel::Error),
               1u);
+    EXPECT_TRUE(table.TakeRowsLeftAside());
+    EXPECT_FALSE(table.TakeRowsLeftAside()) << "told once";
 
     // A second repair finds the first aside table taken and keeps both.
     db->Execute("UPDATE Diary SET time = 'broken' WHERE uid = 'a1'");
@@ -84,7 +86,8 @@ TEST_F(DiaryTableTest, BackendEntryWhoseUidIsHeldUnderAnotherAccountIsSkipped) {
     table.EnsureTable();
     db->Insert(Diary("same", "A", Day(1), "Happy", "r", "n"));
     bool repaired = false;
-    EXPECT_FALSE(table.InsertFromBackend(Diary("same", "B", Day(1), "Sad", "r", "n"), repaired));
+    EXPECT_EQ(table.InsertFromBackend(Diary("same", "B", Day(1), "Sad", "r", "n"), repaired),
+              DiaryTable::BackendCopy::UidHeld);
     EXPECT_FALSE(repaired);
     EXPECT_EQ(table.ReadRange("A", Day(1), Day(2)).size(), 1u);
     EXPECT_EQ(log.Count("already held", LogLevel::Error), 1u);
