@@ -12,12 +12,12 @@
 
 #include "accounts/AccountPickerView.h"
 #include "accounts/BotGender.h"
+#include "accounts/FormFieldBuilder.h"
 #include "accounts/LoginGraphStateController.h"
 #include "accounts/LoginPanelView.h"
 #include "accounts/LoginView.h"
 #include "foundation/AppScenes.h"
 #include "foundation/FoundationTemplates.h"
-#include "foundation/InputFieldTouchArea.h"
 #include "foundation/LocalizeManager.h"
 #include "foundation/RegistField.h"
 #include "foundation/RobotFigureBuilder.h"
@@ -29,7 +29,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RichInputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 
@@ -52,10 +51,8 @@ constexpr float ROBOT_SCALE = 0.4f;
 constexpr float TITLE_Y = 600;
 constexpr float WELCOME_Y = 515;
 constexpr float CARD_TOP = 460;
-constexpr float LABEL_HEIGHT = 48;
 constexpr float FIELD_HEIGHT = 112;
-constexpr float ERROR_HEIGHT = 44;
-constexpr float FIELD_BLOCK = LABEL_HEIGHT + Theme::SPACE_XS + FIELD_HEIGHT + Theme::SPACE_XS + ERROR_HEIGHT;
+constexpr float FIELD_BLOCK = FormFieldBuilder::BlockHeight(FIELD_HEIGHT);
 constexpr float HEADING_HEIGHT = 64;
 constexpr float LINK_HEIGHT = 64;
 constexpr float CARD_HEIGHT = CARD_PADDING + HEADING_HEIGHT + Theme::SPACE_L + FIELD_BLOCK + Theme::SPACE_S +
@@ -66,16 +63,6 @@ constexpr float FACEBOOK_Y = OR_Y - 90;
 constexpr float APPLE_Y = FACEBOOK_Y - Theme::SECONDARY_BUTTON_HEIGHT - Theme::SPACE_S;
 constexpr float REGISTER_TEXT_Y = -745;
 constexpr float REGISTER_Y = -840;
-
-constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
-
-platform::ui::Text& LeftLabel(SceneObject& parent, const std::string& name, const std::string& text,
-                              Theme::TextRole role, float height, float centreY, Theme::Color color) {
-    platform::ui::Text& label = Theme::Label(parent, name, text, role, {INNER_WIDTH, height}, {0, centreY}, color);
-    label.SetAlignment(TextAlignment::Left);
-    label.SetWrap(false);
-    return label;
-}
 
 // A text that is a button: a clear tap area around a label in the primary colour.
 platform::ui::Button& LinkButton(SceneObject& parent, const std::string& name, const std::string& text,
@@ -92,13 +79,6 @@ platform::ui::Button& LinkButton(SceneObject& parent, const std::string& name, c
     label.SetWrap(false);
     label.SetBold(true);
     return button;
-}
-
-platform::ui::UIView& PanelView(SceneObject& panel, const std::string& name) {
-    Theme::Stretch(panel);
-    auto& view = panel.AddComponent<platform::ui::UIView>();
-    view.SetCategoryAndName(LoginSceneBuilder::CATEGORY, name);
-    return view;
 }
 
 } // namespace
@@ -170,8 +150,7 @@ void LoginSceneBuilder::Build(platform::runtime::Scene& scene) {
 }
 
 SceneObject& LoginSceneBuilder::BuildLoginPanel(SceneObject& canvas) {
-    SceneObject& panel = canvas.CreateChild(LOGIN_PANEL);
-    PanelView(panel, LOGIN_PANEL);
+    SceneObject& panel = Theme::Panel(canvas, LOGIN_PANEL, CATEGORY).GetSceneObject();
     auto& view = panel.AddComponent<LoginPanelView>();
     view.panelState = LoginState::Login;
 
@@ -187,8 +166,8 @@ SceneObject& LoginSceneBuilder::BuildLoginPanel(SceneObject& canvas) {
     Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, cardCentre});
     SceneObject& card = *panel.FindChild("Card");
     float top = CARD_HEIGHT / 2 - CARD_PADDING;
-    LeftLabel(card, "Heading", L("login_heading"), Theme::TextRole::Heading, HEADING_HEIGHT, top - HEADING_HEIGHT / 2,
-              Theme::TEXT_PRIMARY)
+    Theme::LineLabel(card, "Heading", L("login_heading"), Theme::TextRole::Heading, {INNER_WIDTH, HEADING_HEIGHT},
+                     {0, top - HEADING_HEIGHT / 2}, Theme::TEXT_PRIMARY)
         .SetBold(true);
     top -= HEADING_HEIGHT + Theme::SPACE_L;
     view.emailRegisField = &BuildField(card, EMAIL_FIELD, "login_email_label", "login_email_placeholder",
@@ -224,61 +203,15 @@ SceneObject& LoginSceneBuilder::BuildLoginPanel(SceneObject& canvas) {
 foundation::RegistField& LoginSceneBuilder::BuildField(SceneObject& card, const std::string& name,
                                                        const std::string& labelKey, const std::string& placeholderKey,
                                                        const std::string& errorKey, float top, bool isPassword) {
-    SceneObject& block = card.CreateChild(name + "Block");
-    Theme::Place(block, {INNER_WIDTH, FIELD_BLOCK}, {0, top - FIELD_BLOCK / 2});
-    auto& registField = block.AddComponent<foundation::RegistField>();
-    float y = FIELD_BLOCK / 2;
-    LeftLabel(block, "Label", L(labelKey), Theme::TextRole::Caption, LABEL_HEIGHT, y - LABEL_HEIGHT / 2,
-              Theme::TEXT_SECONDARY);
-    y -= LABEL_HEIGHT + Theme::SPACE_XS;
-
-    SceneObject& fieldObject = block.CreateChild(name);
-    Theme::Place(fieldObject, {INNER_WIDTH, FIELD_HEIGHT}, {0, y - FIELD_HEIGHT / 2});
-    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
-    fill.SetColor(FIELD_FILL);
-    fill.SetCornerRadius(Theme::SPACE_M);
-    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
-    field.SetContentType(isPassword ? platform::ui::InputContentType::Password
-                                    : platform::ui::InputContentType::Standard);
-    const platform::runtime::Vector2 textSize{INNER_WIDTH - 2 * Theme::SPACE_L, FIELD_HEIGHT};
-    platform::ui::Text& text =
-        Theme::Label(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY);
-    text.SetAlignment(TextAlignment::Left);
-    text.SetWrap(false);
-    platform::ui::Text& placeholder =
-        Theme::Label(fieldObject, "Placeholder", L(placeholderKey), Theme::TextRole::Body, textSize, {},
-                     Theme::TEXT_DISABLED);
-    placeholder.SetAlignment(TextAlignment::Left);
-    placeholder.SetWrap(false);
-    field.SetTextComponent(&text);
-    field.SetPlaceholder(&placeholder);
-    // The field takes input after a tap on its area, a button a script can tap by name.
-    field.SetEnabled(false);
-    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
-    Theme::Stretch(areaObject);
-    areaObject.SetActive(false);
-    auto& areaFill = areaObject.AddComponent<platform::ui::Image>();
-    areaFill.SetColor({1, 1, 1, 0});
-    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
-    areaButton.SetCategoryAndName(LoginSceneBuilder::CATEGORY, name);
-    auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
-    touchArea.button = &areaButton;
-    touchArea.field = &field;
-    areaObject.SetActive(true);
-    y -= FIELD_HEIGHT + Theme::SPACE_XS;
-
-    platform::ui::Text& error =
-        LeftLabel(block, "Error", L(errorKey), Theme::TextRole::Caption, ERROR_HEIGHT, y - ERROR_HEIGHT / 2,
-                  Theme::DANGER);
-    registField.inputField = &field;
-    registField.errorText = &error;
-    registField.ShowErrorText(true);
-    return registField;
+    return FormFieldBuilder::Build(card,
+                                   {name + "Block", name, CATEGORY, L(labelKey), L(placeholderKey), L(errorKey),
+                                    INNER_WIDTH, FIELD_HEIGHT, Theme::SPACE_L, isPassword},
+                                   {0, top - FIELD_BLOCK / 2})
+        .registField;
 }
 
 void LoginSceneBuilder::BuildForeground(SceneObject& canvas) {
-    SceneObject& cover = canvas.CreateChild(FOREGROUND);
-    PanelView(cover, FOREGROUND);
+    SceneObject& cover = Theme::Panel(canvas, FOREGROUND, CATEGORY).GetSceneObject();
     foundation::SkyBackgroundBuilder::Build(cover, "Sky");
     SceneObject& robot = foundation::RobotFigureBuilder::Build(cover, "Robot", BotGender::Male, {0, 160});
     robot.SetLocalScale({0.6f, 0.6f});
@@ -312,21 +245,6 @@ void LoginSceneBuilder::BuildAccountPicker(SceneObject& canvas) {
     picker.title = &title;
     picker.card = &card;
     object.SetActive(true);
-    view.Hide(true);
-}
-
-void LoginSceneBuilder::BuildPlaceholderPanel(SceneObject& canvas, const std::string& name,
-                                              const std::string& titleKey) {
-    SceneObject& panel = canvas.CreateChild(name);
-    platform::ui::UIView& view = PanelView(panel, name);
-    constexpr float height = 520;
-    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, height}, {0, 0});
-    SceneObject& card = *panel.FindChild("Card");
-    Theme::Label(card, "Title", L(titleKey), Theme::TextRole::Title,
-                 {INNER_WIDTH, Theme::TITLE_SIZE * Theme::LINE_HEIGHT * 2}, {0, 80}, Theme::TEXT_PRIMARY)
-        .SetBold(true);
-    Theme::PillButton(card, name + "Back", CATEGORY, L("login_back"), Theme::ButtonRole::Primary, INNER_WIDTH,
-                      {0, -height / 2 + CARD_PADDING + Theme::PRIMARY_BUTTON_HEIGHT / 2});
     view.Hide(true);
 }
 

@@ -45,8 +45,6 @@ private:
                                                const std::string& errorKey, float top, bool isPassword);
     static void BuildForeground(platform::runtime::SceneObject& canvas);
     static void BuildAccountPicker(platform::runtime::SceneObject& canvas);
-    static void BuildPlaceholderPanel(platform::runtime::SceneObject& canvas, const std::string& name,
-                                      const std::string& titleKey);
 };
 
 } // namespace accounts

@@ -1,17 +1,15 @@
 #include "accounts/PasswordResetPanel.h"
 
 #include "accounts/BotGender.h"
+#include "accounts/FormFieldBuilder.h"
 #include "accounts/ForgotPasswordPanelView.h"
 #include "accounts/ForgotPasswordSuccessPanelView.h"
-#include "foundation/InputFieldTouchArea.h"
 #include "foundation/LocalizeManager.h"
 #include "foundation/RegistField.h"
 #include "foundation/RobotFigureBuilder.h"
 #include "foundation/Theme.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RichInputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 
@@ -28,72 +26,14 @@ constexpr float PADDING = Theme::SPACE_XL;
 constexpr float INNER_WIDTH = Theme::COLUMN_WIDTH - 2 * PADDING;
 constexpr float TITLE_HEIGHT = Theme::TITLE_SIZE * Theme::LINE_HEIGHT;
 constexpr float TEXT_HEIGHT = Theme::BODY_SIZE * Theme::LINE_HEIGHT * 3;
-constexpr float LABEL_HEIGHT = 48;
 constexpr float FIELD_HEIGHT = 112;
-constexpr float ERROR_HEIGHT = 44;
-constexpr float FIELD_BLOCK = LABEL_HEIGHT + Theme::SPACE_XS + FIELD_HEIGHT + Theme::SPACE_XS + ERROR_HEIGHT;
-constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
-
-platform::ui::UIView& PanelView(SceneObject& panel, const std::string& name) {
-    Theme::Stretch(panel);
-    auto& view = panel.AddComponent<platform::ui::UIView>();
-    view.SetCategoryAndName(PasswordResetPanel::CATEGORY, name);
-    return view;
-}
+constexpr float FIELD_BLOCK = FormFieldBuilder::BlockHeight(FIELD_HEIGHT);
 
 platform::ui::Text& LeftText(SceneObject& parent, const std::string& name, const std::string& text,
                              Theme::TextRole role, float height, float centreY, Theme::Color color) {
     platform::ui::Text& label = Theme::Label(parent, name, text, role, {INNER_WIDTH, height}, {0, centreY}, color);
     label.SetAlignment(TextAlignment::Left);
     return label;
-}
-
-// Label, field behind a tap area, error line: the same block the sign-in form uses.
-foundation::RegistField& EmailField(SceneObject& card, float top) {
-    SceneObject& block = card.CreateChild("EmailBlock");
-    Theme::Place(block, {INNER_WIDTH, FIELD_BLOCK}, {0, top - FIELD_BLOCK / 2});
-    auto& registField = block.AddComponent<foundation::RegistField>();
-    float y = FIELD_BLOCK / 2;
-    LeftText(block, "Label", L("password_reset_email_label"), Theme::TextRole::Caption, LABEL_HEIGHT,
-             y - LABEL_HEIGHT / 2, Theme::TEXT_SECONDARY)
-        .SetWrap(false);
-    y -= LABEL_HEIGHT + Theme::SPACE_XS;
-
-    SceneObject& fieldObject = block.CreateChild(PasswordResetPanel::EMAIL_FIELD);
-    Theme::Place(fieldObject, {INNER_WIDTH, FIELD_HEIGHT}, {0, y - FIELD_HEIGHT / 2});
-    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
-    fill.SetColor(FIELD_FILL);
-    fill.SetCornerRadius(Theme::SPACE_M);
-    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
-    const platform::runtime::Vector2 textSize{INNER_WIDTH - 2 * Theme::SPACE_L, FIELD_HEIGHT};
-    auto& text = Theme::Label(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY);
-    text.SetAlignment(TextAlignment::Left);
-    text.SetWrap(false);
-    auto& placeholder = Theme::Label(fieldObject, "Placeholder", L("password_reset_email_placeholder"),
-                                     Theme::TextRole::Body, textSize, {}, Theme::TEXT_DISABLED);
-    placeholder.SetAlignment(TextAlignment::Left);
-    placeholder.SetWrap(false);
-    field.SetTextComponent(&text);
-    field.SetPlaceholder(&placeholder);
-    field.SetEnabled(false);
-    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
-    Theme::Stretch(areaObject);
-    areaObject.SetActive(false);
-    areaObject.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 0});
-    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
-    areaButton.SetCategoryAndName(PasswordResetPanel::CATEGORY, PasswordResetPanel::EMAIL_FIELD);
-    auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
-    touchArea.button = &areaButton;
-    touchArea.field = &field;
-    areaObject.SetActive(true);
-    y -= FIELD_HEIGHT + Theme::SPACE_XS;
-
-    auto& error = LeftText(block, "Error", L("password_reset_email_error"), Theme::TextRole::Caption, ERROR_HEIGHT,
-                           y - ERROR_HEIGHT / 2, Theme::DANGER);
-    error.SetWrap(false);
-    registField.inputField = &field;
-    registField.errorText = &error;
-    return registField;
 }
 
 } // namespace
@@ -106,8 +46,8 @@ PasswordResetPanel::Views PasswordResetPanel::Build(SceneObject& canvas) {
 }
 
 ForgotPasswordPanelView& PasswordResetPanel::BuildForm(SceneObject& canvas) {
-    SceneObject& panel = canvas.CreateChild(PANEL);
-    platform::ui::UIView& uiView = PanelView(panel, PANEL);
+    platform::ui::UIView& uiView = Theme::Panel(canvas, PANEL, CATEGORY);
+    SceneObject& panel = uiView.GetSceneObject();
     auto& view = panel.AddComponent<ForgotPasswordPanelView>();
     view.panelState = LoginState::ForgotPassword;
 
@@ -124,7 +64,13 @@ ForgotPasswordPanelView& PasswordResetPanel::BuildForm(SceneObject& canvas) {
     LeftText(card, "Description", L("password_reset_description"), Theme::TextRole::Body, TEXT_HEIGHT,
              top - TEXT_HEIGHT / 2, Theme::TEXT_SECONDARY);
     top -= TEXT_HEIGHT + Theme::SPACE_L;
-    foundation::RegistField& field = EmailField(card, top);
+    foundation::RegistField& field =
+        FormFieldBuilder::Build(card,
+                                {"EmailBlock", EMAIL_FIELD, CATEGORY, L("password_reset_email_label"),
+                                 L("password_reset_email_placeholder"), L("password_reset_email_error"), INNER_WIDTH,
+                                 FIELD_HEIGHT, Theme::SPACE_L},
+                                {0, top - FIELD_BLOCK / 2})
+            .registField;
     top -= FIELD_BLOCK + Theme::SPACE_L;
     view.nextButton = &Theme::PillButton(card, NEXT_BUTTON, CATEGORY, L("password_reset_send"),
                                          Theme::ButtonRole::Primary, INNER_WIDTH,
@@ -136,14 +82,13 @@ ForgotPasswordPanelView& PasswordResetPanel::BuildForm(SceneObject& canvas) {
     view.emailRegistField = &field;
     view.emailInputField = field.inputField;
     view.errorText = field.errorText;
-    field.ShowErrorText(true);
     uiView.Hide(true);
     return view;
 }
 
 ForgotPasswordSuccessPanelView& PasswordResetPanel::BuildSuccess(SceneObject& canvas) {
-    SceneObject& panel = canvas.CreateChild(SUCCESS_PANEL);
-    platform::ui::UIView& uiView = PanelView(panel, SUCCESS_PANEL);
+    platform::ui::UIView& uiView = Theme::Panel(canvas, SUCCESS_PANEL, CATEGORY);
+    SceneObject& panel = uiView.GetSceneObject();
     auto& view = panel.AddComponent<ForgotPasswordSuccessPanelView>();
     view.panelState = LoginState::ForgotPasswordSuccess;
 

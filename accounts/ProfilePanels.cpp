@@ -2,20 +2,18 @@
 
 #include "accounts/EditProfileButtonView.h"
 #include "accounts/EditProfileDataPanelView.h"
+#include "accounts/FormFieldBuilder.h"
 #include "accounts/ProfilePanelView.h"
 #include "foundation/CalendarController.h"
 #include "foundation/CalendarControllerBuilder.h"
 #include "foundation/HomeGraphStateController.h"
-#include "foundation/InputFieldTouchArea.h"
 #include "foundation/LocalizeManager.h"
 #include "foundation/RegistField.h"
 #include "foundation/Theme.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RichInputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
@@ -26,7 +24,6 @@ namespace accounts {
 using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
-using platform::runtime::Vector2;
 
 namespace {
 
@@ -38,8 +35,6 @@ constexpr float AREA_HEIGHT = 1500;
 constexpr float ROW_HEIGHT = 148;
 constexpr float EDIT_BUTTON_WIDTH = 200;
 constexpr float FIELD_HEIGHT = 104;
-constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
-constexpr Theme::Color DIVIDER = {0xE6 / 255.f, 0xE8 / 255.f, 0xF2 / 255.f, 1};
 
 struct FieldRow {
     EditProfileState state;
@@ -52,14 +47,6 @@ constexpr FieldRow ROWS[] = {
     {EditProfileState::citizenID, "profile_citizen_id_label"}, {EditProfileState::address, "profile_address_label"},
     {EditProfileState::schoolName, "profile_school_label"},
 };
-
-platform::ui::Text& LeftText(SceneObject& parent, const std::string& name, const std::string& text, Theme::TextRole role,
-                             Vector2 size, Vector2 centre, Theme::Color color) {
-    platform::ui::Text& label = Theme::Label(parent, name, text, role, size, centre, color);
-    label.SetAlignment(platform::ui::TextAlignment::Left);
-    label.SetWrap(false);
-    return label;
-}
 
 // A clipped scroll area holding a card of contentHeight; returns the card.
 SceneObject& ScrollCard(SceneObject& part, float contentHeight, float areaHeight,
@@ -95,9 +82,10 @@ void BuildDescription(ProfilePanelView& view, SceneObject& panel) {
         SceneObject& row = card.CreateChild("Row" + name);
         const float y = HEIGHT / 2 - PADDING - ROW_HEIGHT / 2 - i * ROW_HEIGHT;
         Theme::Place(row, {INNER_WIDTH, ROW_HEIGHT}, {0, y});
-        LeftText(row, "Label", L(ROWS[i].labelKey), Theme::TextRole::Caption, {textWidth, 44}, {textX, 34},
-                 Theme::TEXT_SECONDARY);
-        *texts[i] = &LeftText(row, "Value", "-", Theme::TextRole::Body, {textWidth, 60}, {textX, -22}, Theme::TEXT_PRIMARY);
+        Theme::LineLabel(row, "Label", L(ROWS[i].labelKey), Theme::TextRole::Caption, {textWidth, 44}, {textX, 34},
+                         Theme::TEXT_SECONDARY);
+        *texts[i] = &Theme::LineLabel(row, "Value", "-", Theme::TextRole::Body, {textWidth, 60}, {textX, -22},
+                                      Theme::TEXT_PRIMARY);
         platform::ui::Button& button =
             Theme::PillButton(row, "Edit", ProfilePanels::CATEGORY, L("profile_edit_button"), Theme::ButtonRole::Secondary,
                               EDIT_BUTTON_WIDTH, {(INNER_WIDTH - EDIT_BUTTON_WIDTH) / 2, 0});
@@ -109,54 +97,25 @@ void BuildDescription(ProfilePanelView& view, SceneObject& panel) {
         editButton.buttonState = &button;
         view.editProfileButtonViewList.emplace_back(&editButton);
         if (i + 1 < COUNT) {
-            SceneObject& line = row.CreateChild("Divider");
-            Theme::Place(line, {INNER_WIDTH, 2}, {0, -ROW_HEIGHT / 2});
-            line.AddComponent<platform::ui::Image>().SetColor(DIVIDER);
+            Theme::Divider(row, INNER_WIDTH, {0, -ROW_HEIGHT / 2});
         }
     }
 }
 
+// One field of the edit part, hidden until its row's edit button picks it.
 foundation::RegistField& BuildField(SceneObject& card, EditProfileState state, const char* labelKey, float centreY,
                                     platform::ui::Button** untypedButton) {
     const std::string name = EDIT_PROFILE_STATE_NAMES.Of(state).data();
-    constexpr float BLOCK = 48 + 8 + FIELD_HEIGHT + 8 + 44;
-    SceneObject& block = card.CreateChild(name + "Block");
-    Theme::Place(block, {INNER_WIDTH, BLOCK}, {0, centreY});
-    auto& registField = block.AddComponent<foundation::RegistField>();
-    LeftText(block, "Label", L(labelKey), Theme::TextRole::Caption, {INNER_WIDTH, 48}, {0, BLOCK / 2 - 24},
-             Theme::TEXT_SECONDARY);
-    SceneObject& fieldObject = block.CreateChild(name + "Field");
-    Theme::Place(fieldObject, {INNER_WIDTH, FIELD_HEIGHT}, {0, BLOCK / 2 - 56 - FIELD_HEIGHT / 2});
-    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
-    fill.SetColor(FIELD_FILL);
-    fill.SetCornerRadius(Theme::SPACE_M);
-    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
-    const Vector2 textSize{INNER_WIDTH - 2 * Theme::SPACE_M, FIELD_HEIGHT};
-    field.SetTextComponent(&LeftText(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY));
-    field.SetPlaceholder(&LeftText(fieldObject, "Placeholder", L(std::string("profile_placeholder_") + name),
-                                   Theme::TextRole::Body, textSize, {}, Theme::TEXT_DISABLED));
-    field.SetEnabled(false);
-    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
-    Theme::Stretch(areaObject);
-    areaObject.SetActive(false);
-    areaObject.AddComponent<platform::ui::Image>().SetColor({1, 1, 1, 0});
-    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
-    areaButton.SetCategoryAndName(ProfilePanels::CATEGORY, name + "Field");
+    FormFieldBuilder::Field field = FormFieldBuilder::Build(
+        card,
+        {name + "Block", name + "Field", ProfilePanels::CATEGORY, L(labelKey), L("profile_placeholder_" + name),
+         L("profile_error_" + name), INNER_WIDTH, FIELD_HEIGHT, Theme::SPACE_M, false, untypedButton == nullptr},
+        {0, centreY});
     if (untypedButton) {
-        *untypedButton = &areaButton;
-    } else {
-        auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
-        touchArea.button = &areaButton;
-        touchArea.field = &field;
+        *untypedButton = &field.tapArea;
     }
-    areaObject.SetActive(true);
-    platform::ui::Text& error = LeftText(block, "Error", L(std::string("profile_error_") + name), Theme::TextRole::Caption,
-                                         {INNER_WIDTH, 44}, {0, -BLOCK / 2 + 22}, Theme::DANGER);
-    registField.inputField = &field;
-    registField.errorText = &error;
-    registField.ShowErrorText(true);
-    block.SetActive(false);
-    return registField;
+    field.registField.GetSceneObject().SetActive(false);
+    return field.registField;
 }
 
 void BuildEditor(ProfilePanelView& view, SceneObject& panel, SceneObject& canvas) {

@@ -1,21 +1,19 @@
 #include "accounts/RegistrationPanelsBuilder.h"
 
 #include "accounts/BotGender.h"
+#include "accounts/FormFieldBuilder.h"
 #include "accounts/RegisterPanelView.h"
 #include "accounts/SelectBotPanelView.h"
 #include "accounts/SetEmailPasswordPanelView.h"
 #include "foundation/CalendarController.h"
 #include "foundation/CalendarControllerBuilder.h"
-#include "foundation/InputFieldTouchArea.h"
 #include "foundation/LocalizeManager.h"
 #include "foundation/RegistField.h"
 #include "foundation/RobotFigureBuilder.h"
 #include "foundation/Theme.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RichInputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 
@@ -25,7 +23,6 @@ using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
 using platform::runtime::Vector2;
-using platform::ui::TextAlignment;
 
 namespace {
 
@@ -39,14 +36,9 @@ constexpr float TITLE_Y = 780;
 constexpr float SUBTITLE_Y = 705;
 constexpr float CARD_TOP = 640;
 
-// One field block: label, field, error line.
-constexpr float LABEL_HEIGHT = 48;
 constexpr float FIELD_HEIGHT = 104;
-constexpr float ERROR_HEIGHT = 44;
-constexpr float FIELD_BLOCK = LABEL_HEIGHT + Theme::SPACE_XS + FIELD_HEIGHT + Theme::SPACE_XS + ERROR_HEIGHT;
+constexpr float FIELD_BLOCK = FormFieldBuilder::BlockHeight(FIELD_HEIGHT);
 constexpr float ROW_GAP = Theme::SPACE_S;
-
-constexpr Theme::Color FIELD_FILL = {0xF3 / 255.f, 0xF5 / 255.f, 0xFD / 255.f, 1};
 
 struct FieldSpec {
     const char* name;
@@ -58,74 +50,17 @@ struct FieldSpec {
     bool isTyped = true;
 };
 
-platform::ui::Text& LeftLabel(SceneObject& parent, const std::string& name, const std::string& text,
-                              Theme::TextRole role, Vector2 size, Vector2 centre, Theme::Color color) {
-    platform::ui::Text& label = Theme::Label(parent, name, text, role, size, centre, color);
-    label.SetAlignment(TextAlignment::Left);
-    label.SetWrap(false);
-    return label;
-}
-
 foundation::RegistField& BuildField(SceneObject& card, const FieldSpec& spec, float width, Vector2 centre,
                                     platform::ui::Button** tapButton = nullptr) {
-    SceneObject& block = card.CreateChild(std::string(spec.name) + "Block");
-    Theme::Place(block, {width, FIELD_BLOCK}, centre);
-    auto& registField = block.AddComponent<foundation::RegistField>();
-    float y = FIELD_BLOCK / 2;
-    LeftLabel(block, "Label", L(spec.labelKey), Theme::TextRole::Caption, {width, LABEL_HEIGHT}, {0, y - LABEL_HEIGHT / 2},
-              Theme::TEXT_SECONDARY);
-    y -= LABEL_HEIGHT + Theme::SPACE_XS;
-
-    SceneObject& fieldObject = block.CreateChild(spec.name);
-    Theme::Place(fieldObject, {width, FIELD_HEIGHT}, {0, y - FIELD_HEIGHT / 2});
-    auto& fill = fieldObject.AddComponent<platform::ui::Image>();
-    fill.SetColor(FIELD_FILL);
-    fill.SetCornerRadius(Theme::SPACE_M);
-    auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
-    field.SetContentType(spec.isPassword ? platform::ui::InputContentType::Password
-                                         : platform::ui::InputContentType::Standard);
-    const Vector2 textSize{width - 2 * Theme::SPACE_M, FIELD_HEIGHT};
-    platform::ui::Text& text = LeftLabel(fieldObject, "Text", "", Theme::TextRole::Body, textSize, {}, Theme::TEXT_PRIMARY);
-    platform::ui::Text& placeholder =
-        LeftLabel(fieldObject, "Placeholder", L(spec.placeholderKey), Theme::TextRole::Body, textSize, {},
-                  Theme::TEXT_DISABLED);
-    field.SetTextComponent(&text);
-    field.SetPlaceholder(&placeholder);
-    field.SetEnabled(false);
-
-    // A tap on the field's area focuses it (or, untyped, runs the area's button only).
-    SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
-    Theme::Stretch(areaObject);
-    areaObject.SetActive(false);
-    auto& areaFill = areaObject.AddComponent<platform::ui::Image>();
-    areaFill.SetColor({1, 1, 1, 0});
-    auto& areaButton = areaObject.AddComponent<platform::ui::Button>();
-    areaButton.SetCategoryAndName(RegistrationPanelsBuilder::CATEGORY, spec.name);
-    if (spec.isTyped) {
-        auto& touchArea = areaObject.AddComponent<foundation::InputFieldTouchArea>();
-        touchArea.button = &areaButton;
-        touchArea.field = &field;
-    }
-    areaObject.SetActive(true);
+    FormFieldBuilder::Field field = FormFieldBuilder::Build(
+        card,
+        {std::string(spec.name) + "Block", spec.name, RegistrationPanelsBuilder::CATEGORY, L(spec.labelKey),
+         L(spec.placeholderKey), L(spec.errorKey), width, FIELD_HEIGHT, Theme::SPACE_M, spec.isPassword, spec.isTyped},
+        centre);
     if (tapButton) {
-        *tapButton = &areaButton;
+        *tapButton = &field.tapArea;
     }
-    y -= FIELD_HEIGHT + Theme::SPACE_XS;
-
-    platform::ui::Text& error = LeftLabel(block, "Error", L(spec.errorKey), Theme::TextRole::Caption,
-                                          {width, ERROR_HEIGHT}, {0, y - ERROR_HEIGHT / 2}, Theme::DANGER);
-    registField.inputField = &field;
-    registField.errorText = &error;
-    registField.ShowErrorText(true);
-    return registField;
-}
-
-SceneObject& PanelObject(SceneObject& canvas, const std::string& name) {
-    SceneObject& panel = canvas.CreateChild(name);
-    Theme::Stretch(panel);
-    auto& view = panel.AddComponent<platform::ui::UIView>();
-    view.SetCategoryAndName(RegistrationPanelsBuilder::CATEGORY, name);
-    return panel;
+    return field.registField;
 }
 
 void Heading(SceneObject& panel, const char* stepKey, const char* titleKey, const char* subtitleKey) {
@@ -139,21 +74,41 @@ void Heading(SceneObject& panel, const char* stepKey, const char* titleKey, cons
                  {Theme::COLUMN_WIDTH, Theme::BODY_SIZE * Theme::LINE_HEIGHT}, {0, SUBTITLE_Y}, Theme::TEXT_SECONDARY);
 }
 
-// The primary action and the way back under a card whose bottom edge is at cardBottom.
-struct Actions {
-    platform::ui::Button* next;
-    platform::ui::Button* back;
-};
-Actions ActionButtons(SceneObject& panel, const std::string& panelName, const char* nextName, const char* nextKey,
-                      float cardBottom) {
+// A step's panel on canvas with its view and the heading.
+template <class View>
+View& StepPanel(SceneObject& canvas, const char* name, LoginState state, const char* stepKey, const char* titleKey,
+                const char* subtitleKey) {
+    SceneObject& panel = Theme::Panel(canvas, name, RegistrationPanelsBuilder::CATEGORY).GetSceneObject();
+    auto& view = panel.AddComponent<View>();
+    view.panelState = state;
+    Heading(panel, stepKey, titleKey, subtitleKey);
+    return view;
+}
+
+// The card of field rows under the heading, cardHeight tall.
+SceneObject& FieldCard(SceneObject& panel, float cardHeight) {
+    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, cardHeight}, {0, CARD_TOP - cardHeight / 2});
+    return *panel.FindChild("Card");
+}
+
+// The centre of a card's row-th field block, from the card's centre.
+float RowY(float cardHeight, int row) {
+    return cardHeight / 2 - CARD_PADDING - FIELD_BLOCK / 2 - row * (FIELD_BLOCK + ROW_GAP);
+}
+
+// The primary action and the way back under a card (or stage) whose bottom edge is at cardBottom;
+// the step then waits hidden for the graph.
+template <class View>
+void FinishStep(View& view, const std::string& panelName, const char* nextName, const char* nextKey, float cardBottom) {
+    SceneObject& panel = view.GetSceneObject();
     const float nextY = cardBottom - Theme::SPACE_XL - Theme::PRIMARY_BUTTON_HEIGHT / 2;
     const float backY = nextY - Theme::PRIMARY_BUTTON_HEIGHT / 2 - Theme::SPACE_M - Theme::SECONDARY_BUTTON_HEIGHT / 2;
-    Actions actions{};
-    actions.next = &Theme::PillButton(panel, nextName, RegistrationPanelsBuilder::CATEGORY, L(nextKey),
-                                      Theme::ButtonRole::Primary, Theme::COLUMN_WIDTH, {0, nextY});
-    actions.back = &Theme::PillButton(panel, panelName + "Back", RegistrationPanelsBuilder::CATEGORY,
-                                      L("register_back_button"), Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH, {0, backY});
-    return actions;
+    view.nextButton = &Theme::PillButton(panel, nextName, RegistrationPanelsBuilder::CATEGORY, L(nextKey),
+                                         Theme::ButtonRole::Primary, Theme::COLUMN_WIDTH, {0, nextY});
+    view.backButton = &Theme::PillButton(panel, panelName + "Back", RegistrationPanelsBuilder::CATEGORY,
+                                         L("register_back_button"), Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH,
+                                         {0, backY});
+    panel.GetComponent<platform::ui::UIView>()->Hide(true);
 }
 
 } // namespace
@@ -170,16 +125,13 @@ RegistrationPanelsBuilder::Panels RegistrationPanelsBuilder::Build(SceneObject& 
 }
 
 RegisterPanelView& RegistrationPanelsBuilder::BuildRegisterPanel(SceneObject& canvas) {
-    SceneObject& panel = PanelObject(canvas, REGISTER_PANEL);
-    auto& view = panel.AddComponent<RegisterPanelView>();
-    view.panelState = LoginState::Register;
-    Heading(panel, "register_step_one", "register_title", "register_subtitle");
+    auto& view = StepPanel<RegisterPanelView>(canvas, REGISTER_PANEL, LoginState::Register, "register_step_one",
+                                              "register_title", "register_subtitle");
 
     constexpr int ROWS = 5;
     constexpr float CARD_HEIGHT = 2 * CARD_PADDING + ROWS * FIELD_BLOCK + (ROWS - 1) * ROW_GAP;
-    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
-    SceneObject& card = *panel.FindChild("Card");
-    auto rowY = [](int row) { return CARD_HEIGHT / 2 - CARD_PADDING - FIELD_BLOCK / 2 - row * (FIELD_BLOCK + ROW_GAP); };
+    SceneObject& card = FieldCard(view.GetSceneObject(), CARD_HEIGHT);
+    auto rowY = [](int row) { return RowY(CARD_HEIGHT, row); };
     constexpr float LEFT_X = -(HALF_WIDTH + Theme::SPACE_M) / 2;
     constexpr float RIGHT_X = (HALF_WIDTH + Theme::SPACE_M) / 2;
 
@@ -207,26 +159,20 @@ RegisterPanelView& RegistrationPanelsBuilder::BuildRegisterPanel(SceneObject& ca
         card, {PROVINCE_FIELD, "register_province_label", "register_province_placeholder", "register_text_error"},
         INNER_WIDTH, {0, rowY(4)});
 
-    Actions actions =
-        ActionButtons(panel, REGISTER_PANEL, REGISTER_NEXT_BUTTON, "register_next_button", CARD_TOP - CARD_HEIGHT);
-    view.nextButton = actions.next;
-    view.backButton = actions.back;
-    panel.GetComponent<platform::ui::UIView>()->Hide(true);
+    FinishStep(view, REGISTER_PANEL, REGISTER_NEXT_BUTTON, "register_next_button", CARD_TOP - CARD_HEIGHT);
     return view;
 }
 
 SetEmailPasswordPanelView& RegistrationPanelsBuilder::BuildSetPasswordPanel(SceneObject& canvas) {
-    SceneObject& panel = PanelObject(canvas, SET_PASSWORD_PANEL);
-    auto& view = panel.AddComponent<SetEmailPasswordPanelView>();
-    view.panelState = LoginState::SetPassword;
-    Heading(panel, "register_step_two", "register_set_password_title", "register_set_password_subtitle");
+    auto& view = StepPanel<SetEmailPasswordPanelView>(canvas, SET_PASSWORD_PANEL, LoginState::SetPassword,
+                                                      "register_step_two", "register_set_password_title",
+                                                      "register_set_password_subtitle");
 
     constexpr int ROWS = 3;
     constexpr float MISMATCH_HEIGHT = Theme::CAPTION_SIZE * Theme::LINE_HEIGHT;
     constexpr float CARD_HEIGHT = 2 * CARD_PADDING + ROWS * FIELD_BLOCK + (ROWS - 1) * ROW_GAP + MISMATCH_HEIGHT;
-    Theme::Card(panel, "Card", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_TOP - CARD_HEIGHT / 2});
-    SceneObject& card = *panel.FindChild("Card");
-    auto rowY = [](int row) { return CARD_HEIGHT / 2 - CARD_PADDING - FIELD_BLOCK / 2 - row * (FIELD_BLOCK + ROW_GAP); };
+    SceneObject& card = FieldCard(view.GetSceneObject(), CARD_HEIGHT);
+    auto rowY = [](int row) { return RowY(CARD_HEIGHT, row); };
 
     view.emailRegisField = &BuildField(
         card, {EMAIL_FIELD, "register_email_label", "register_email_placeholder", "register_email_error"}, INNER_WIDTH,
@@ -238,24 +184,19 @@ SetEmailPasswordPanelView& RegistrationPanelsBuilder::BuildSetPasswordPanel(Scen
         &BuildField(card, {CONFIRM_PASSWORD_FIELD, "register_confirm_password_label",
                            "register_confirm_password_placeholder", "register_confirm_password_error", true},
                     INNER_WIDTH, {0, rowY(2)});
-    view.passwordMatch = &LeftLabel(card, "PasswordMatch", L("register_password_not_match"), Theme::TextRole::Caption,
-                                    {INNER_WIDTH, MISMATCH_HEIGHT},
-                                    {0, -CARD_HEIGHT / 2 + CARD_PADDING + MISMATCH_HEIGHT / 2}, Theme::DANGER);
+    view.passwordMatch = &Theme::LineLabel(card, "PasswordMatch", L("register_password_not_match"),
+                                           Theme::TextRole::Caption, {INNER_WIDTH, MISMATCH_HEIGHT},
+                                           {0, -CARD_HEIGHT / 2 + CARD_PADDING + MISMATCH_HEIGHT / 2}, Theme::DANGER);
     view.passwordMatch->GetSceneObject().SetActive(false);
 
-    Actions actions = ActionButtons(panel, SET_PASSWORD_PANEL, SET_PASSWORD_NEXT_BUTTON, "register_next_button",
-                                    CARD_TOP - CARD_HEIGHT);
-    view.nextButton = actions.next;
-    view.backButton = actions.back;
-    panel.GetComponent<platform::ui::UIView>()->Hide(true);
+    FinishStep(view, SET_PASSWORD_PANEL, SET_PASSWORD_NEXT_BUTTON, "register_next_button", CARD_TOP - CARD_HEIGHT);
     return view;
 }
 
 SelectBotPanelView& RegistrationPanelsBuilder::BuildSelectBotPanel(SceneObject& canvas) {
-    SceneObject& panel = PanelObject(canvas, SELECT_BOT_PANEL);
-    auto& view = panel.AddComponent<SelectBotPanelView>();
-    view.panelState = LoginState::SelectBot;
-    Heading(panel, "register_step_three", "register_select_bot_title", "register_select_bot_subtitle");
+    auto& view = StepPanel<SelectBotPanelView>(canvas, SELECT_BOT_PANEL, LoginState::SelectBot, "register_step_three",
+                                               "register_select_bot_title", "register_select_bot_subtitle");
+    SceneObject& panel = view.GetSceneObject();
 
     // The stage: the chosen robot in the middle, the other one small at its side.
     constexpr float STAGE_Y = 90;
@@ -294,11 +235,8 @@ SelectBotPanelView& RegistrationPanelsBuilder::BuildSelectBotPanel(SceneObject& 
     view.rightButton = &Theme::PillButton(panel, RIGHT_BUTTON, CATEGORY, L("register_select_bot_right"),
                                           Theme::ButtonRole::Secondary, ARROW_SIZE, {ARROW_X, ARROW_Y});
 
-    Actions actions = ActionButtons(panel, SELECT_BOT_PANEL, SELECT_BOT_NEXT_BUTTON, "register_select_bot_next_button",
-                                    ARROW_Y - ARROW_SIZE / 2);
-    view.nextButton = actions.next;
-    view.backButton = actions.back;
-    panel.GetComponent<platform::ui::UIView>()->Hide(true);
+    FinishStep(view, SELECT_BOT_PANEL, SELECT_BOT_NEXT_BUTTON, "register_select_bot_next_button",
+               ARROW_Y - ARROW_SIZE / 2);
     return view;
 }
 

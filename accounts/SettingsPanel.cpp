@@ -21,7 +21,6 @@ namespace accounts {
 using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
-using platform::runtime::Vector2;
 
 namespace {
 
@@ -30,7 +29,6 @@ constexpr float INNER_WIDTH = Theme::COLUMN_WIDTH - 2 * PADDING;
 constexpr int SWITCH_WIDTH = 160;
 constexpr int SWITCH_HEIGHT = 92;
 constexpr float ROW_HEIGHT = 132;
-constexpr Theme::Color DIVIDER = {0xE6 / 255.f, 0xE8 / 255.f, 0xF2 / 255.f, 1};
 constexpr Theme::Color TRACK_OFF = {0xC9 / 255.f, 0xCC / 255.f, 0xDA / 255.f, 1};
 
 platform::render::Color RenderColor(Theme::Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -49,23 +47,14 @@ uint64_t DrawSwitch(bool isOn) {
     return platform::render::SpriteStore::Add(platform::render::Image::FromSurface(surface));
 }
 
-platform::ui::Text& LeftText(SceneObject& parent, const std::string& name, const std::string& text, Theme::TextRole role,
-                             Vector2 size, Vector2 centre, Theme::Color color) {
-    platform::ui::Text& label = Theme::Label(parent, name, text, role, size, centre, color);
-    label.SetAlignment(platform::ui::TextAlignment::Left);
-    label.SetWrap(false);
-    return label;
-}
-
 SceneObject& Row(SceneObject& card, const std::string& name, const char* labelKey, float y, bool divider) {
     SceneObject& row = card.CreateChild(name + "Row");
     Theme::Place(row, {INNER_WIDTH, ROW_HEIGHT}, {0, y});
-    LeftText(row, "Label", L(labelKey), Theme::TextRole::Body, {INNER_WIDTH - SWITCH_WIDTH - Theme::SPACE_M, ROW_HEIGHT},
-             {-(SWITCH_WIDTH + Theme::SPACE_M) / 2, 0}, Theme::TEXT_PRIMARY);
+    Theme::LineLabel(row, "Label", L(labelKey), Theme::TextRole::Body,
+                     {INNER_WIDTH - SWITCH_WIDTH - Theme::SPACE_M, ROW_HEIGHT}, {-(SWITCH_WIDTH + Theme::SPACE_M) / 2, 0},
+                     Theme::TEXT_PRIMARY);
     if (divider) {
-        SceneObject& line = row.CreateChild("Divider");
-        Theme::Place(line, {INNER_WIDTH, 2}, {0, -ROW_HEIGHT / 2});
-        line.AddComponent<platform::ui::Image>().SetColor(DIVIDER);
+        Theme::Divider(row, INNER_WIDTH, {0, -ROW_HEIGHT / 2});
     }
     return row;
 }

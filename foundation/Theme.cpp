@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
 
 namespace foundation {
 
@@ -54,6 +55,14 @@ RectTransform& Theme::Place(SceneObject& object, Vector2 size, Vector2 anchoredP
     return rect;
 }
 
+platform::ui::UIView& Theme::Panel(SceneObject& parent, const std::string& name, const std::string& category) {
+    SceneObject& object = parent.CreateChild(name);
+    Stretch(object);
+    auto& view = object.AddComponent<platform::ui::UIView>();
+    view.SetCategoryAndName(category, name);
+    return view;
+}
+
 platform::ui::Image& Theme::Dim(SceneObject& parent, const std::string& name) {
     SceneObject& object = parent.CreateChild(name);
     Stretch(object);
@@ -94,6 +103,22 @@ platform::ui::Text& Theme::Label(SceneObject& parent, const std::string& name, c
     label.SetColor(color);
     label.SetText(text);
     return label;
+}
+
+platform::ui::Text& Theme::LineLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                                     TextRole role, Vector2 size, Vector2 anchoredPosition, Color color) {
+    platform::ui::Text& label = Label(parent, name, text, role, size, anchoredPosition, color);
+    label.SetAlignment(platform::ui::TextAlignment::Left);
+    label.SetWrap(false);
+    return label;
+}
+
+platform::ui::Image& Theme::Divider(SceneObject& parent, float width, Vector2 anchoredPosition) {
+    SceneObject& object = parent.CreateChild("Divider");
+    Place(object, {width, 2}, anchoredPosition);
+    auto& line = object.AddComponent<platform::ui::Image>();
+    line.SetColor(DIVIDER);
+    return line;
 }
 
 platform::ui::Button& Theme::PillButton(SceneObject& parent, const std::string& name, const std::string& category,

@@ -13,6 +13,7 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
+class UIView;
 }
 
 namespace foundation {
@@ -76,6 +77,8 @@ public:
     static constexpr Color TEXT_DISABLED = {0xA4 / 255.f, 0xA7 / 255.f, 0xC2 / 255.f, 1};
     // The secondary (outlined-looking) button: a pale tint of the primary.
     static constexpr Color SECONDARY_BUTTON = {0xE6 / 255.f, 0xEB / 255.f, 0xFE / 255.f, 1};
+    // The hairline between the rows of a card.
+    static constexpr Color DIVIDER = {0xE6 / 255.f, 0xE8 / 255.f, 0xF2 / 255.f, 1};
     static constexpr Color DIM = {0, 0, 0, 1};
 
     enum class TextRole { Display, Title, Heading, Body, Caption };
@@ -93,6 +96,9 @@ public:
     static platform::ui::RectTransform& Stretch(platform::runtime::SceneObject& object);
     static platform::ui::RectTransform& Place(platform::runtime::SceneObject& object, Vector2 size,
                                               Vector2 anchoredPosition = {});
+    // A UI view filling parent under category and name, for a navigation graph to show and hide.
+    static platform::ui::UIView& Panel(platform::runtime::SceneObject& parent, const std::string& name,
+                                       const std::string& category);
     // A full-screen black image at alpha 0 (the dialogs' animation raises it), a raycast target
     // so that nothing under a modal can be tapped.
     static platform::ui::Image& Dim(platform::runtime::SceneObject& parent, const std::string& name);
@@ -103,6 +109,12 @@ public:
     static platform::ui::Text& Label(platform::runtime::SceneObject& parent, const std::string& name,
                                      const std::string& text, TextRole role, Vector2 size,
                                      Vector2 anchoredPosition = {}, Color color = TEXT_PRIMARY);
+    // A Label aligned left on one line (form captions, values, error lines).
+    static platform::ui::Text& LineLabel(platform::runtime::SceneObject& parent, const std::string& name,
+                                         const std::string& text, TextRole role, Vector2 size,
+                                         Vector2 anchoredPosition = {}, Color color = TEXT_PRIMARY);
+    // A DIVIDER line 2 px high, named "Divider".
+    static platform::ui::Image& Divider(platform::runtime::SceneObject& parent, float width, Vector2 anchoredPosition);
     // A pill button (radius half the height) with a centred label child "Label"; the height
     // follows the role. Registered under category and name.
     static platform::ui::Button& PillButton(platform::runtime::SceneObject& parent, const std::string& name,

@@ -7,6 +7,7 @@
 #include "foundation/PodProvider.h"
 #include "points/RedeemPod.h"
 #include "points/RewardPanelPod.h"
+#include "points/RewardPicture.h"
 #include "points/RewardTextExtension.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,18 +31,11 @@ void RewardCellView::Init(const RewardBean& bean) {
 }
 
 void RewardCellView::DownloadImage() {
-    const std::string url = rewardBean.imageUrl;
     auto alive = platform::runtime::Handle<RewardCellView>(this);
     // Ended with the tile (OnDestroy) or by the next binding.
-    download.Set(foundation::DownloadManager::Instance().GetTexture(url).Subscribe(
-        [this](const foundation::DownloadManager::TexturePtr& picture) {
-            texture = picture;
-            if (thumbnailImage && picture) thumbnailImage->SetSpriteId(picture->SpriteId());
-        },
-        [alive](std::exception_ptr error) {
-            foundation::ErrorFactory::Instance().CheckErrorString(
-                error, [alive] { if (auto* tile = alive.Get()) tile->DownloadImage(); }, [] {});
-        }));
+    download.Set(RewardPicture::Show(
+        rewardBean.imageUrl, thumbnailImage, texture, [alive] { if (auto* tile = alive.Get()) tile->DownloadImage(); },
+        [] {}));
 }
 
 void RewardCellView::OnDestroy() { download.Dispose(); }

@@ -9,6 +9,7 @@
 #include "foundation/LocalizeManager.h"
 #include "foundation/PodProvider.h"
 #include "points/RewardPanelPod.h"
+#include "points/RewardPicture.h"
 #include "points/RewardRedeemCodePanelPod.h"
 #include "points/RewardTextExtension.h"
 #include "platform/runtime/Log.h"
@@ -71,17 +72,9 @@ void RewardDetailPanelView::SetData(const RewardBean& bean) {
 
 void RewardDetailPanelView::DownloadImage() {
     auto alive = platform::runtime::Handle<RewardDetailPanelView>(this);
-    download.Set(foundation::DownloadManager::Instance().GetTexture(rewardBean.imageUrl)
-                     .Subscribe(
-                         [this](const foundation::DownloadManager::TexturePtr& picture) {
-                             texture = picture;
-                             if (thumbnailImage && picture) thumbnailImage->SetSpriteId(picture->SpriteId());
-                         },
-                         [alive](std::exception_ptr error) {
-                             foundation::ErrorFactory::Instance().CheckErrorString(error, [alive] {
-                                 if (auto* view = alive.Get()) view->DownloadImage();
-                             });
-                         }));
+    download.Set(RewardPicture::Show(rewardBean.imageUrl, thumbnailImage, texture, [alive] {
+        if (auto* view = alive.Get()) view->DownloadImage();
+    }));
 }
 
 void RewardDetailPanelView::OnDestroy() { download.Dispose(); }

@@ -10,6 +10,7 @@
 #include "foundation/PodProvider.h"
 #include "foundation/Toast.h"
 #include "points/RewardPanelPod.h"
+#include "points/RewardPicture.h"
 #include "points/RewardRedeemCodePanelPod.h"
 #include "platform/codes/CodeRenderer.h"
 #include "platform/render/Image.h"
@@ -97,17 +98,9 @@ void RewardRedeemCodePanelView::GetUserData() {
 
 void RewardRedeemCodePanelView::DownloadSprite() {
     auto alive = platform::runtime::Handle<RewardRedeemCodePanelView>(this);
-    download.Set(foundation::DownloadManager::Instance().GetTexture(rewardBean.imageUrl)
-                     .Subscribe(
-                         [this](const foundation::DownloadManager::TexturePtr& picture) {
-                             texture = picture;
-                             if (thumbnailImage && picture) thumbnailImage->SetSpriteId(picture->SpriteId());
-                         },
-                         [alive](std::exception_ptr error) {
-                             foundation::ErrorFactory::Instance().CheckErrorString(error, [alive] {
-                                 if (auto* view = alive.Get()) view->DownloadSprite();
-                             });
-                         }));
+    download.Set(RewardPicture::Show(rewardBean.imageUrl, thumbnailImage, texture, [alive] {
+        if (auto* view = alive.Get()) view->DownloadSprite();
+    }));
 }
 
 void RewardRedeemCodePanelView::StartCountDownTime(int time) {

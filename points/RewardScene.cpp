@@ -35,6 +35,7 @@
 #include "platform/ui/UIView.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace points {
 
@@ -111,6 +112,25 @@ platform::ui::UIView& Screen(SceneObject& parent, const std::string& name, const
 }
 
 void Hide(platform::ui::UIView& view) { view.Hide(true); }
+
+// One of a screen's two tabs at (x, y): a pale pill, the fill that marks it selected and its bold
+// caption; marker and text are the view's handles to them.
+Button& TabButton(SceneObject& parent, const std::string& name, const char* category, const char* labelKey, Vector2 size,
+                  float x, float y, Color selected, platform::runtime::Handle<Text>& text,
+                  platform::runtime::Handle<SceneObject>& marker) {
+    SceneObject& object = parent.CreateChild(name);
+    TopLeft(object, size, x, y);
+    Image& back = object.AddComponent<Image>();
+    back.SetColor(Theme::SECONDARY_BUTTON);
+    back.SetCornerRadius(size.y / 2);
+    marker = &Fill(object, "Selected", selected, size.y / 2).GetSceneObject();
+    Text& caption = Theme::Label(object, "Label", L(labelKey), Role::Body, {size.x - 20, 90});
+    caption.SetBold(true);
+    text = &caption;
+    Button& button = object.AddComponent<Button>();
+    button.SetCategoryAndName(category, name);
+    return button;
+}
 
 // A list area from top to the bottom margin, clipped.
 SceneObject& ListArea(SceneObject& parent, const std::string& name, float top, float bottom) {
@@ -311,25 +331,11 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
 
     // The two tabs.
     const float tab = (width - 2 * pad - Theme::SPACE_M) / 2;
-    auto makeTab = [&](const std::string& name, const char* label, float x, platform::runtime::Handle<Text>& text,
-                       platform::runtime::Handle<SceneObject>& marker) -> Button& {
-        SceneObject& object = body.CreateChild(name);
-        TopLeft(object, {tab, 96}, x, 300);
-        Image& back = object.AddComponent<Image>();
-        back.SetColor(Theme::SECONDARY_BUTTON);
-        back.SetCornerRadius(48);
-        Image& selected = Fill(object, "Selected", Theme::SECONDARY, 48);
-        marker = &selected.GetSceneObject();
-        Text& caption = Theme::Label(object, "Label", L(label), Role::Body, {tab - 20, 90});
-        caption.SetBold(true);
-        text = &caption;
-        Button& button = object.AddComponent<Button>();
-        button.SetCategoryAndName(RewardScene::REWARD, name);
-        return button;
-    };
-    view.qrCodeButton = &makeTab("QRTab", "reward_code_qr_tab", pad, view.qrText, view.qrImage);
-    view.barCodeButton = &makeTab("BarcodeTab", "reward_code_barcode_tab", pad + tab + Theme::SPACE_M, view.barCodeText,
-                                  view.barCodeImage);
+    view.qrCodeButton = &TabButton(body, "QRTab", RewardScene::REWARD, "reward_code_qr_tab", {tab, 96}, pad, 300,
+                                   Theme::SECONDARY, view.qrText, view.qrImage);
+    view.barCodeButton = &TabButton(body, "BarcodeTab", RewardScene::REWARD, "reward_code_barcode_tab", {tab, 96},
+                                    pad + tab + Theme::SPACE_M, 300, Theme::SECONDARY, view.barCodeText,
+                                    view.barCodeImage);
 
     // Each tab's content: the code image (drawn 1:1 on whole pixels), its caption and a copy button.
     auto makeContent = [&](const std::string& name, platform::runtime::Handle<Image>& image,
@@ -375,9 +381,10 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
 }
 
 template <class CellView, class Bean> foundation::ResourceTemplate<foundation::BaseCell<Bean>> HistoryCellTemplate(
-    const std::string& name, float height, bool redeem) {
+    const std::string& name, float height) {
     using Template = foundation::ResourceTemplate<foundation::BaseCell<Bean>>;
-    return Template(name, std::make_shared<const typename Template::Builder>([name, height, redeem](SceneObject* parent) -> SceneObject& {
+    constexpr bool redeem = std::is_same_v<CellView, HistoryRedeemCellView>;
+    return Template(name, std::make_shared<const typename Template::Builder>([name, height](SceneObject* parent) -> SceneObject& {
         SceneObject& row = parent->CreateChild(name);
         const float width = W - 2 * M;
         RectTransform::Of(row).SetSizeDelta({width, height});
@@ -386,7 +393,7 @@ template <class CellView, class Bean> foundation::ResourceTemplate<foundation::B
         const float pad = Theme::SPACE_M;
         const float textX = redeem ? pad + 180 + pad : pad + 150 + pad;
         const float textWidth = width - textX - 230;
-        if constexpr (std::is_same_v<CellView, HistoryRedeemCellView>) {
+        if constexpr (redeem) {
             Image& banner = Box(row, "Banner", {180, 150}, pad, (height - Theme::SPACE_S - 150) / 2, Color{1, 1, 1, 1}, 20);
             banner.SetPreserveAspect(true);
             cell.bannerImage = &banner;
@@ -427,6 +434,27 @@ HistoryNoDataView& BuildNoData(SceneObject& screen, const std::string& name, flo
     return view;
 }
 
+// One history tab filling the screen: its list of cells under the tab bar, hidden until its data
+// comes, and the no-data robot.
+template <class Panel, class List, class CellView, class Bean>
+Panel& BuildHistoryTab(SceneObject& screen, platform::ui::UIView& history, const std::string& name,
+                       const std::string& cellName, float cellHeight, const std::string& noDataName) {
+    constexpr float LIST_TOP = 340;
+    SceneObject& holder = screen.CreateChild(name);
+    Theme::Stretch(holder);
+    auto& tab = holder.AddComponent<Panel>();
+    SceneObject& list = ListArea(holder, "List", LIST_TOP, M);
+    auto& scroll = list.AddComponent<List>();
+    scroll.SetCellObject(HistoryCellTemplate<CellView, Bean>(cellName, cellHeight));
+    scroll.SetDefaultCellSize(cellHeight);
+    scroll.SetSpacing(0);
+    tab.reuseScrollView = &scroll;
+    tab.historyNoDataView = &BuildNoData(holder, noDataName, LIST_TOP);
+    tab.historyPanel = &history;
+    list.SetActive(false);
+    return tab;
+}
+
 HistoryPanelView& BuildHistory(SceneObject& parent, platform::ui::UIView& panel) {
     SceneObject& screen = panel.GetSceneObject();
     auto& root = screen.AddComponent<HistoryPanelView>();
@@ -438,53 +466,20 @@ HistoryPanelView& BuildHistory(SceneObject& parent, platform::ui::UIView& panel)
 
     auto& top = screen.AddComponent<HistoryTopNavigatorPanelView>();
     const float tab = (W - 2 * M - Theme::SPACE_M) / 2;
-    auto makeTab = [&](const std::string& name, const char* label, float x, platform::runtime::Handle<Text>& text,
-                       platform::runtime::Handle<SceneObject>& marker) -> Button& {
-        SceneObject& object = screen.CreateChild(name);
-        TopLeft(object, {tab, 100}, x, 200);
-        Image& back = object.AddComponent<Image>();
-        back.SetColor(Theme::SECONDARY_BUTTON);
-        back.SetCornerRadius(50);
-        marker = &Fill(object, "Selected", Theme::PRIMARY, 50).GetSceneObject();
-        Text& caption = Theme::Label(object, "Label", L(label), Role::Body, {tab - 20, 90});
-        caption.SetBold(true);
-        text = &caption;
-        Button& button = object.AddComponent<Button>();
-        button.SetCategoryAndName(RewardScene::HISTORY, name);
-        return button;
-    };
-    top.historyRedeemButton = &makeTab("RedeemTab", "history_redeem_tab", M, top.historyRedeemText, top.historyRedeemButtonImage);
-    top.historyPointRecievedButton = &makeTab("RecievedPointTab", "history_recieved_point_tab", M + tab + Theme::SPACE_M,
-                                              top.historyRecievedRewardText, top.historyPointRecievedButtonImage);
+    top.historyRedeemButton = &TabButton(screen, "RedeemTab", RewardScene::HISTORY, "history_redeem_tab", {tab, 100}, M,
+                                         200, Theme::PRIMARY, top.historyRedeemText, top.historyRedeemButtonImage);
+    top.historyPointRecievedButton =
+        &TabButton(screen, "RecievedPointTab", RewardScene::HISTORY, "history_recieved_point_tab", {tab, 100},
+                   M + tab + Theme::SPACE_M, 200, Theme::PRIMARY, top.historyRecievedRewardText,
+                   top.historyPointRecievedButtonImage);
     top.activeColor = Theme::ON_PRIMARY;
     top.deActiveColor = Theme::TEXT_SECONDARY;
 
-    constexpr float LIST_TOP = 340;
-    SceneObject& redeemHolder = screen.CreateChild("RedeemTabView");
-    Theme::Stretch(redeemHolder);
-    auto& redeem = redeemHolder.AddComponent<HistoryRedeemPanelView>();
-    SceneObject& redeemList = ListArea(redeemHolder, "List", LIST_TOP, M);
-    auto& redeemScroll = redeemList.AddComponent<HistoryRedeemReuseScrollView>();
-    redeemScroll.SetCellObject(HistoryCellTemplate<HistoryRedeemCellView, RedeemBean>("HistoryRedeemCell", 230, true));
-    redeemScroll.SetDefaultCellSize(230);
-    redeemScroll.SetSpacing(0);
-    redeem.reuseScrollView = &redeemScroll;
-    redeem.historyNoDataView = &BuildNoData(redeemHolder, "RedeemNoData", LIST_TOP);
-    redeem.historyPanel = &panel;
-
-    SceneObject& pointHolder = screen.CreateChild("RecievedPointTabView");
-    Theme::Stretch(pointHolder);
-    auto& received = pointHolder.AddComponent<HistoryRecievedPointPanelView>();
-    SceneObject& pointList = ListArea(pointHolder, "List", LIST_TOP, M);
-    auto& pointScroll = pointList.AddComponent<HistoryRecievedPointReuseScrollView>();
-    pointScroll.SetCellObject(HistoryCellTemplate<HistoryRecievedPointCellView, HistoryPointBean>("HistoryPointCell", 210, false));
-    pointScroll.SetDefaultCellSize(210);
-    pointScroll.SetSpacing(0);
-    received.reuseScrollView = &pointScroll;
-    received.historyNoDataView = &BuildNoData(pointHolder, "RecievedPointNoData", LIST_TOP);
-    received.historyPanel = &panel;
-    redeemList.SetActive(false);
-    pointList.SetActive(false);
+    auto& redeem = BuildHistoryTab<HistoryRedeemPanelView, HistoryRedeemReuseScrollView, HistoryRedeemCellView, RedeemBean>(
+        screen, panel, "RedeemTabView", "HistoryRedeemCell", 230, "RedeemNoData");
+    auto& received = BuildHistoryTab<HistoryRecievedPointPanelView, HistoryRecievedPointReuseScrollView,
+                                     HistoryRecievedPointCellView, HistoryPointBean>(
+        screen, panel, "RecievedPointTabView", "HistoryPointCell", 210, "RecievedPointNoData");
 
     root.historyRedeemPanelView = &redeem;
     root.historyRecievedPointPanelView = &received;
