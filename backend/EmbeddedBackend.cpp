@@ -1,6 +1,7 @@
 #include "backend/EmbeddedBackend.h"
 
 #include "backend/store/DatabaseError.h"
+#include "backend/store/FieldMerge.h"
 #include "platform/backend/AuthError.h"
 #include "platform/backend/AutoId.h"
 #include "platform/backend/FirestoreError.h"
@@ -95,26 +96,32 @@ UserInfo EmbeddedBackend::ReloadUser(const std::string& sessionToken) {
 
 void EmbeddedBackend::SignOut(const std::string& sessionToken) {
     AuthGuarded([&] { auth->SignOut(sessionToken); });
-    ForgetPersistedSession();
+    ForgetPersistedSession(sessionToken);
 }
 
 std::optional<AuthSession> EmbeddedBackend::RestoreSession() {
-    std::string token;
+    std::optional<std::string> token;
     {
         std::lock_guard lock(sessionFileMutex);
-        std::ifstream in(options.dataFolder / SESSION_FILE);
-        if (!in) return std::nullopt;
-        auto json = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-                                          nullptr, false);
-        if (json.is_object() && json.contains("token") && json["token"].is_string()) token = json["token"];
+        token = ReadPersistedToken();
     }
-    auto user = token.empty() ? std::nullopt : auth->UserForSession(token);
+    if (!token) return std::nullopt;
+    auto user = token->empty() ? std::nullopt : auth->UserForSession(*token);
     if (!user) {
         // Ended elsewhere (account deleted, password reset): nothing to restore.
-        ForgetPersistedSession();
+        ForgetPersistedSession(*token);
         return std::nullopt;
     }
-    return AuthSession{token, *user};
+    return AuthSession{*token, *user};
+}
+
+std::optional<std::string> EmbeddedBackend::ReadPersistedToken() const {
+    std::ifstream in(options.dataFolder / SESSION_FILE);
+    if (!in) return std::nullopt;
+    auto json = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                                      nullptr, false);
+    if (json.is_object() && json.contains("token") && json["token"].is_string()) return json["token"].get<std::string>();
+    return std::string();   // unreadable: forgotten like an ended session
 }
 
 void EmbeddedBackend::PersistSession(const AuthSession& session) {
@@ -138,10 +145,13 @@ void EmbeddedBackend::PersistSession(const AuthSession& session) {
     }
 }
 
-void EmbeddedBackend::ForgetPersistedSession() {
+void EmbeddedBackend::ForgetPersistedSession(const std::string& token) {
     std::lock_guard lock(sessionFileMutex);
+    // Checked under the lock, so a sign-in persisted meanwhile is never the one removed.
+    if (ReadPersistedToken() != token) return;
     std::error_code error;
     std::filesystem::remove(options.dataFolder / SESSION_FILE, error);
+    if (error) platform::runtime::Log::Error("Cannot forget the session in " + options.dataFolder.string() + ": " + error.message());
 }
 
 // ---- documents ----
@@ -199,12 +209,11 @@ void EmbeddedBackend::SetDocument(const std::string& sessionToken, const std::st
         auto caller = CallerOf(sessionToken);
         store->RunTransaction([&](store::Transaction& transaction) {
             auto existing = transaction.Get(documentPath);
-            ValueMap after = setOptions == SetOptions::MergeAll ? existing.Fields() : ValueMap{};
-            for (const auto& [key, value] : fields) after[key] = value;
+            // The rules judge exactly the document that is written.
+            ValueMap after = setOptions == SetOptions::MergeAll ? store::FieldMerge::Merged(existing.Fields(), fields) : fields;
             rules.Check({caller, existing.Exists() ? AccessOperation::Update : AccessOperation::Create, documentPath,
                          existing.Exists() ? &existing.Fields() : nullptr, &after});
-            if (setOptions == SetOptions::MergeAll) transaction.Merge(documentPath, fields);
-            else transaction.Set(documentPath, fields);
+            transaction.Set(documentPath, after);
         });
     });
 }

@@ -75,7 +75,10 @@ private:
     void ApplyCollectionFaults(const std::string& path);
     template <typename Fn> auto Guarded(const std::string& path, Fn fn);
     void PersistSession(const platform::backend::AuthSession& session);
-    void ForgetPersistedSession();
+    // The persisted token ("" for an unreadable file), nullopt without one; sessionFileMutex held.
+    std::optional<std::string> ReadPersistedToken() const;
+    // Removes the persisted session only while it is token's.
+    void ForgetPersistedSession(const std::string& token);
     platform::backend::AuthSession Remember(platform::backend::AuthSession session);
 
     EmbeddedBackendOptions options;

@@ -1,5 +1,6 @@
-// backend-admin --data DIR [--seed DIR] outbox | set-password TOKEN NEWPASSWORD | seed
+// backend-admin --data DIR [--seed DIR] outbox | set-password TOKEN (password on stdin) | seed
 #include "backend/EmbeddedBackend.h"
+#include "backend/admin/AdminCommand.h"
 #include "platform/backend/BackendError.h"
 
 #include <ctime>
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace {
-
-int Usage() {
-    std::cerr << "usage: backend-admin --data DIR [--seed DIR] outbox\n"
-                 "       backend-admin --data DIR [--seed DIR] set-password TOKEN NEWPASSWORD\n"
-                 "       backend-admin --data DIR [--seed DIR] seed\n";
-    return 2;
-}
 
 std::string LocalTime(std::int64_t micros) {
     std::time_t seconds = static_cast<std::time_t>(micros / 1000000);
@@ -29,35 +23,34 @@ std::string LocalTime(std::int64_t micros) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    backend::EmbeddedBackendOptions options;
-    options.seedFolder = APP_SEED_DIR;
-    std::vector<std::string> command;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data" && i + 1 < args.size()) options.dataFolder = args[++i];
-        else if (args[i] == "--seed" && i + 1 < args.size()) options.seedFolder = args[++i];
-        else command.push_back(args[i]);
+    using backend::admin::AdminCommand;
+    auto command = AdminCommand::Parse(std::vector<std::string>(argv + 1, argv + argc), APP_SEED_DIR, std::cin);
+    if (!command) {
+        std::cerr << AdminCommand::Usage();
+        return 2;
     }
-    if (options.dataFolder.empty() || command.empty()) return Usage();
     try {
+        backend::EmbeddedBackendOptions options;
+        options.dataFolder = command->dataFolder;
+        options.seedFolder = command->seedFolder;
         backend::EmbeddedBackend embedded(options);
-        if (command[0] == "outbox" && command.size() == 1) {
+        switch (command->kind) {
+        case AdminCommand::Kind::Outbox:
             for (const auto& entry : embedded.GetOutbox().List()) {
                 std::cout << "#" << entry.id << "  " << LocalTime(entry.createdMicros) << "  " << entry.kind << "  to "
                           << entry.recipient << "\n  " << entry.subject << "\n  " << entry.body << "\n\n";
             }
-            return 0;
-        }
-        if (command[0] == "set-password" && command.size() == 3) {
-            auto user = embedded.Auth().ResetPassword(command[1], command[2]);
+            break;
+        case AdminCommand::Kind::SetPassword: {
+            auto user = embedded.Auth().ResetPassword(command->resetToken, command->newPassword);
             std::cout << "Password changed for " << user.email << "; its sessions have ended.\n";
-            return 0;
+            break;
         }
-        if (command[0] == "seed" && command.size() == 1) {
+        case AdminCommand::Kind::Seed:
             std::cout << "Seeded " << embedded.Seeder().Seed() << " documents from " << options.seedFolder.string() << "\n";
-            return 0;
+            break;
         }
-        return Usage();
+        return 0;
     } catch (const platform::backend::BackendError& error) {
         std::cerr << "backend-admin: " << error.Name() << " : " << error.what() << "\n";
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "backend/auth/EmailAddress.h"
 #include "backend/auth/PasswordHasher.h"
+#include "backend/auth/Utf8CodePoints.h"
 #include "platform/backend/AuthError.h"
 #include "platform/backend/AutoId.h"
 #include "platform/runtime/Log.h"
@@ -63,7 +64,9 @@ std::string ValidEmailOrThrow(const std::string& email) {
 }
 
 void CheckPasswordStrength(const std::string& password) {
-    if (password.size() < AuthService::MIN_PASSWORD_LENGTH) {
+    // Characters, not bytes: a Thai letter takes three. Text that is not UTF-8 is no password.
+    auto characters = Utf8CodePoints::Count(password);
+    if (!characters || *characters < AuthService::MIN_PASSWORD_LENGTH) {
         throw AuthError(AuthError::WEAK_PASSWORD, "The password must be 6 characters long or more.");
     }
 }

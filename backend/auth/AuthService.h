@@ -26,7 +26,7 @@ public:
     using Timestamp = platform::backend::Timestamp;
     using Clock = std::function<Timestamp()>;
 
-    static constexpr std::size_t MIN_PASSWORD_LENGTH = 6;
+    static constexpr std::size_t MIN_PASSWORD_LENGTH = 6;   // code points
     static constexpr std::int64_t RESET_TOKEN_LIFETIME_MICROS = 3600LL * 1000 * 1000;
 
     // socialFolder holds the stand-in providers' keys (the verifiers read them).

@@ -1,6 +1,7 @@
 #include "backend/store/Transaction.h"
 
 #include "backend/store/DocumentStore.h"
+#include "backend/store/FieldMerge.h"
 #include "platform/backend/AutoId.h"
 #include "platform/backend/FirestoreError.h"
 #include "platform/backend/ResourcePath.h"
@@ -51,9 +52,7 @@ void Transaction::Set(const std::string& documentPath, const ValueMap& fields) {
 
 void Transaction::Merge(const std::string& documentPath, const ValueMap& fields) {
     std::string path = DocumentPath(documentPath);
-    DocumentSnapshot existing = store.ReadRow(path);
-    ValueMap merged = existing.Fields();
-    for (const auto& [key, value] : fields) merged.insert_or_assign(key, value);
+    ValueMap merged = FieldMerge::Merged(store.ReadRow(path).Fields(), fields);
     Write(path, &merged);
 }
 

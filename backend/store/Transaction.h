@@ -26,9 +26,10 @@ public:
     std::vector<DocumentSnapshot> Query(const QuerySpec& query);
     // Replaces the whole document (creating it).
     void Set(const std::string& documentPath, const ValueMap& fields);
-    // Replaces the given top-level fields, keeps the others (creating the document).
+    // Writes fields over the document as FieldMerge does, keeps the others (creating the document).
     void Merge(const std::string& documentPath, const ValueMap& fields);
-    // Like Merge but FirestoreError NOT_FOUND when the document does not exist.
+    // Replaces the given top-level fields, keeps the others; FirestoreError NOT_FOUND when the
+    // document does not exist.
     void Update(const std::string& documentPath, const ValueMap& fields);
     // Creates a document with a generated id; returns its full path.
     std::string Add(const std::string& collectionPath, const ValueMap& fields);

@@ -140,6 +140,39 @@ TEST_F(EmbeddedBackendTest, SessionIsKeptAcrossRunsUntilSignOutOrDeletion) {
     EXPECT_EQ(CodeOf<platform::backend::AuthError>([&] { embedded->SignInWithEmailAndPassword("c@example.com", "pass1234"); }), 14);
 }
 
+TEST_F(EmbeddedBackendTest, SigningOutAnOlderSessionKeepsTheNewerPersistedOne) {
+    std::string older = SignUp("older@example.com");
+    std::string newer = SignUp("newer@example.com");
+    embedded->SignOut(older);
+    embedded->SignOut("");   // nobody signed in
+    auto restored = embedded->RestoreSession();
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->token, newer);
+
+    embedded->SignOut(newer);
+    EXPECT_FALSE(embedded->RestoreSession().has_value());
+    EXPECT_FALSE(fs::exists(folder / EmbeddedBackend::SESSION_FILE));
+}
+
+TEST_F(EmbeddedBackendTest, SetWithMergeMergesNestedMapsAndTheRulesJudgeTheMergedDocument) {
+    std::string token = SignUp("nested@example.com");
+    std::string path = "users/" + embedded->ReloadUser(token).uid;
+    embedded->SetDocument(token, path, {{"settings", ValueMap{{"sound", true}, {"music", true}}}}, SetOptions::MergeAll);
+    embedded->SetDocument(token, path, {{"settings", ValueMap{{"music", false}}}}, SetOptions::MergeAll);
+    const ValueMap merged = {{"email", Value("nested@example.com")},
+                             {"point", Value(0)},
+                             {"settings", ValueMap{{"sound", true}, {"music", false}}}};
+    EXPECT_EQ(embedded->GetDocument(token, path).Fields(), merged);
+
+    // The kept "point" passes; a changed one inside the same merge is refused and nothing is written.
+    EXPECT_EQ(CodeOf<FirestoreError>([&] {
+                  embedded->SetDocument(token, path, {{"settings", ValueMap{{"sound", false}}}, {"point", Value(5)}},
+                                        SetOptions::MergeAll);
+              }),
+              7);
+    EXPECT_EQ(embedded->GetDocument(token, path).Fields(), merged);
+}
+
 TEST_F(EmbeddedBackendTest, NoPasswordAnywhereInTheDataFolder) {
     SignUp("d@example.com", "Unmistakable-Secret-9");
     embedded->SignInWithEmailAndPassword("d@example.com", "Unmistakable-Secret-9");

@@ -1,6 +1,7 @@
 #include "backend/auth/AuthService.h"
 #include "backend/auth/EmailAddress.h"
 #include "backend/auth/PasswordHasher.h"
+#include "backend/auth/Utf8CodePoints.h"
 #include "platform/backend/AuthError.h"
 #include "platform/social/LocalAppleProvider.h"
 #include "platform/social/LocalFacebookProvider.h"
@@ -19,6 +20,7 @@
 using backend::auth::AuthService;
 using backend::auth::EmailAddress;
 using backend::auth::PasswordHasher;
+using backend::auth::Utf8CodePoints;
 using backend::store::Database;
 using platform::backend::AuthError;
 using platform::backend::Timestamp;
@@ -85,6 +87,50 @@ TEST(PasswordHasherTest, SaltedAndVerifiable) {
     EXPECT_FALSE(PasswordHasher::Verify("secret2", a));
     EXPECT_FALSE(PasswordHasher::Verify("secret1", "pbkdf2-sha256$1000$" + a.substr(a.find('$', 15) + 1)));   // too cheap
     EXPECT_FALSE(PasswordHasher::Verify("secret1", "garbage"));
+}
+
+TEST(PasswordUtf8Test, CountsCodePointsAndRefusesInvalidText) {
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> count;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"\u0e01\u0e02", 2},           // two Thai letters, six bytes
+        {"\u00e9\U0001F600", 2},       // two- and four-byte forms
+        {"\x80", std::nullopt},          // continuation byte first
+        {"\xC0\xAF", std::nullopt},      // overlong '/'
+        {"\xE0\x80\xAF", std::nullopt},  // overlong '/'
+        {"\xED\xA0\x80", std::nullopt},  // surrogate
+        {"\xF4\x90\x80\x80", std::nullopt},   // past U+10FFFF
+        {"\xF8\x88\x80\x80\x80", std::nullopt},
+        {"abc\xE0\xB8", std::nullopt},   // cut short at the end
+        {"a\xE0\xB8z", std::nullopt},    // cut short inside
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8CodePoints::Count(c.text), c.count) << c.text;
+}
+
+TEST_F(AuthServiceTest, PasswordMinimumCountsCharactersNotBytes) {
+    struct Case {
+        const char* password;
+        int code;
+    };
+    const Case cases[] = {
+        {"\u0e01\u0e02", AuthError::WEAK_PASSWORD},   // "กข": 6 bytes, 2 characters
+        {"\u0e01\u0e02\u0e04\u0e07\u0e08\u0e09", 0},   // "กขคงจฉ"
+        {"abcde", AuthError::WEAK_PASSWORD},
+        {"abcdef", 0},
+        {"abcde\xFF", AuthError::WEAK_PASSWORD},   // six bytes, not UTF-8
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string email = "len" + std::to_string(n++) + "@example.com";
+        EXPECT_EQ(CodeOf([&] { auth->CreateUserWithEmailAndPassword(email, c.password); }), c.code) << c.password;
+    }
+    auto token = auth->CreatePasswordResetToken("len1@example.com");
+    ASSERT_TRUE(token.has_value());
+    EXPECT_EQ(CodeOf([&] { auth->ResetPassword(*token, "\u0e01\u0e02"); }), AuthError::WEAK_PASSWORD);
 }
 
 TEST_F(AuthServiceTest, ErrorCodesOfEmailSignInAndCreation) {

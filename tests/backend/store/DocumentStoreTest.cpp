@@ -74,13 +74,41 @@ TEST_F(StoreFixture, MergeKeepsUntouchedFieldsSetReplacesUpdateNeedsDocument) {
     Timestamp created = store->Get("users/u1").CreateTime();
     store->Merge("users/u1", {{"a", 2}, {"c", ValueMap{{"y", 2}}}});
     EXPECT_EQ(store->Get("users/u1").Fields(),
-              (ValueMap{{"a", 2}, {"b", "keep"}, {"c", ValueMap{{"y", 2}}}}));   // top-level merge
+              (ValueMap{{"a", 2}, {"b", "keep"}, {"c", ValueMap{{"x", 1}, {"y", 2}}}}));   // nested maps merge
     EXPECT_EQ(store->Get("users/u1").CreateTime(), created);
+    store->Update("users/u1", {{"c", ValueMap{{"z", 3}}}});
+    EXPECT_EQ(store->Get("users/u1").Get("c"), Value(ValueMap{{"z", 3}}));   // update replaces top-level fields
     store->Set("users/u1", {{"only", true}});
     EXPECT_EQ(store->Get("users/u1").Fields(), (ValueMap{{"only", true}}));
     EXPECT_EQ(Code([&] { store->Update("users/nobody", {{"a", 1}}); }), 5);
     store->Merge("users/new", {{"a", 1}});   // merge creates
     EXPECT_TRUE(store->Get("users/new").Exists());
+}
+
+TEST_F(StoreFixture, MergeMergesNestedMapsFieldByField) {
+    struct Case {
+        const char* name;
+        ValueMap existing;
+        ValueMap written;
+        ValueMap expected;
+    };
+    const Case cases[] = {
+        {"map into map", {{"m", ValueMap{{"x", 1}, {"y", 2}}}}, {{"m", ValueMap{{"x", 5}}}},
+         {{"m", ValueMap{{"x", 5}, {"y", 2}}}}},
+        {"at any depth", {{"m", ValueMap{{"n", ValueMap{{"a", 1}, {"b", 2}}}, {"y", 2}}}, {"top", 1}},
+         {{"m", ValueMap{{"n", ValueMap{{"b", 3}}}}}},
+         {{"m", ValueMap{{"n", ValueMap{{"a", 1}, {"b", 3}}}, {"y", 2}}}, {"top", 1}}},
+        {"number over map", {{"m", ValueMap{{"x", 1}}}}, {{"m", 7}}, {{"m", 7}}},
+        {"array over map", {{"m", ValueMap{{"x", 1}}}}, {{"m", ValueArray{1}}}, {{"m", ValueArray{1}}}},
+        {"map over text", {{"m", "text"}}, {{"m", ValueMap{{"x", 1}}}}, {{"m", ValueMap{{"x", 1}}}}},
+        {"empty map clears", {{"m", ValueMap{{"x", 1}}}}, {{"m", ValueMap{}}}, {{"m", ValueMap{}}}},
+        {"new field", {{"a", 1}}, {{"m", ValueMap{{"x", 1}}}}, {{"a", 1}, {"m", ValueMap{{"x", 1}}}}},
+    };
+    for (const auto& c : cases) {
+        store->Set("users/u1", c.existing);
+        store->Merge("users/u1", c.written);
+        EXPECT_EQ(store->Get("users/u1").Fields(), c.expected) << c.name;
+    }
 }
 
 TEST_F(StoreFixture, BadPathsAreInvalidArgument) {
