@@ -20,6 +20,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/rx/Observable.h"
+#include "tests/accounts/NewRegistration.h"
+#include "tests/platform/runtime/StreamOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +38,7 @@
 
 namespace accounts::testing {
 
-// What a one-value stream ended with.
-template <class T> struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-    bool ended = false;
-    bool deliveredOnMain = true;
-};
+template <class T> using Outcome = StreamOutcome<T>;
 
 // Every log line written while it lives (any thread).
 class LogLines {
@@ -115,23 +111,7 @@ protected:
     UserRepository& Repository() { return foundation::RepositoryProvider::Instance().Get<UserRepository>(); }
     platform::backend::Backend& App() { return platform::backend::Backend::DefaultInstance(); }
 
-    // Subscribes and runs frames until the stream ends; workers complete in real time.
-    template <class T> Outcome<T> Await(const platform::rx::Observable<T>& stream) {
-        auto outcome = std::make_shared<Outcome<T>>();
-        auto subscription = stream.Subscribe(
-            [this, outcome](const T& value) {
-                outcome->value = value;
-                outcome->deliveredOnMain = outcome->deliveredOnMain && runtime.IsMainThread();
-            },
-            [outcome](std::exception_ptr error) {
-                outcome->error = error;
-                outcome->ended = true;
-            },
-            [outcome] { outcome->ended = true; });
-        PumpUntil([&] { return outcome->ended; });
-        EXPECT_TRUE(outcome->ended) << "the stream did not end";
-        return *outcome;
-    }
+    template <class T> Outcome<T> Await(const platform::rx::Observable<T>& stream) { return AwaitOutcome(runtime, stream); }
     // The stream's value; a failure fails the test.
     template <class T> T Result(const platform::rx::Observable<T>& stream) {
         Outcome<T> outcome = Await(stream);
@@ -141,27 +121,10 @@ protected:
         return outcome.value.value_or(T{});
     }
     template <class Condition> bool PumpUntil(Condition done, std::chrono::seconds limit = std::chrono::seconds(10)) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return PumpFramesUntil(runtime, done, limit);
     }
 
-    static RegisterBean NewRegistration(const std::string& email) {
-        RegisterBean bean;
-        bean.FirstName = "Ploy";
-        bean.LastName = "Sukjai";
-        bean.NickName = "Ploy";
-        bean.PhoneNumber = "0812345678";
-        bean.SchoolName = "Triam Udom";
-        bean.Province = "Bangkok";
-        bean.Email = email;
-        bean.Password = PASSWORD;
-        bean.Gender = BotGender::Female;
-        return bean;
-    }
+    static RegisterBean NewRegistration(const std::string& email) { return accounts::testing::NewRegistration(email, PASSWORD); }
 
     // One line to a signed-in account with its user document; returns the user id.
     std::string SignedInUser(const std::string& email = "ploy@example.com") {

@@ -4,7 +4,7 @@
 // canvas, busy overlay, a graph with the profile and settings nodes and the navigation hub with
 // their two rules), a login scene to leave to, and a signed-in user.
 
-#include "AccountsFixture.h"
+#include "PanelFixture.h"
 #include "tests/foundation/DialogProbe.h"
 
 #include "accounts/ProfileGraphRule.h"
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-class ProfileSettingsFixture : public AccountsFixture {
+class ProfileSettingsFixture : public PanelFixture {
 protected:
     static constexpr const char* HOME = "PanelsHomeScene";
     static constexpr const char* LOGIN = "LoginScene";
@@ -121,23 +121,6 @@ protected:
         foundation::HomeGraphStateController::Instance().GotoNodeByName(node);
         runtime.Step(2);
     }
-    std::string CurrentNode() {
-        auto graphs = runtime.Scenes().FindObjectsOfType<platform::graph::GraphController>();
-        return graphs.empty() || !graphs.front()->ActiveNode() ? "" : graphs.front()->ActiveNode()->Name();
-    }
-    static bool Tap(platform::ui::Button* button) {
-        if (!button || !button->GetSceneObject().ActiveInHierarchy() || !button->IsTappable()) return false;
-        button->OnTap();
-        return true;
-    }
-    // Advances the virtual clock in small steps while workers finish in real time.
-    void Settle(double seconds = 1) {
-        for (int i = 0; i < 20; ++i) {
-            runtime.AdvanceMillis(seconds * 50);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        runtime.PumpUntilIdle();
-    }
     bool ReachesLogin() {
         return PumpUntil(
             [&] {
@@ -146,7 +129,6 @@ protected:
             },
             std::chrono::seconds(20));
     }
-    static std::string L(const std::string& key) { return foundation::LocalizeManager::GetLocalize(key); }
 
     std::string uid;
 };

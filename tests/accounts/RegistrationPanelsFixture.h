@@ -4,7 +4,7 @@
 // graph with the login nodes, the login controller and a root that wires the panels as the
 // login scene's root does), and a home scene holding the points popup.
 
-#include "AccountsFixture.h"
+#include "PanelFixture.h"
 #include "tests/foundation/DialogProbe.h"
 
 #include "accounts/LoginGraphStateController.h"
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-class RegistrationPanelsFixture : public AccountsFixture {
+class RegistrationPanelsFixture : public PanelFixture {
 protected:
     static constexpr const char* LOGIN = "RegistrationLoginScene";
     static constexpr const char* HOME = "HomeScene";
@@ -108,26 +108,9 @@ protected:
         LoginGraphStateController::Instance().GotoNodeByName(node);
         runtime.Step(2);
     }
-    std::string CurrentNode() {
-        auto graphs = runtime.Scenes().FindObjectsOfType<platform::graph::GraphController>();
-        return graphs.empty() || !graphs.front()->ActiveNode() ? "" : graphs.front()->ActiveNode()->Name();
-    }
     static void Type(foundation::RegistField* field, const std::string& text) { field->inputField->SetText(text); }
     static std::string TextOf(foundation::RegistField* field) { return field->inputField->GetText(); }
     static bool ErrorLineShown(foundation::RegistField* field) { return field->errorText->GetSceneObject().ActiveSelf(); }
-    // A tap the way the event system delivers one: only to a tappable button.
-    static bool Tap(platform::ui::Button* button) {
-        if (!button || !button->GetSceneObject().ActiveInHierarchy() || !button->IsTappable()) return false;
-        button->OnTap();
-        return true;
-    }
-    void Settle(double seconds = 1) {
-        for (int i = 0; i < 20; ++i) {
-            runtime.AdvanceMillis(seconds * 50);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        runtime.PumpUntilIdle();
-    }
     bool ReachesHome() {
         return PumpUntil([&] { return runtime.Scenes().ActiveSceneName() == HOME; }, std::chrono::seconds(20));
     }
@@ -141,7 +124,6 @@ protected:
         std::string error;
         ASSERT_TRUE(renderer.Snapshot(runtime, "shots/registration/" + name + ".png", 720, 1280, &error)) << error;
     }
-    static std::string L(const std::string& key) { return foundation::LocalizeManager::GetLocalize(key); }
 
     // The form and the password step filled with valid data, ending on the robot choice.
     void FillValidRegistration(const std::string& email, const std::string& password = PASSWORD) {

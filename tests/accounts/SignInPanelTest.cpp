@@ -2,7 +2,7 @@
 // its failures, automatic sign-in from "IsLogin", the Apple credential check before it, and the
 // Facebook sign-in from the panel's button.
 
-#include "AccountsFixture.h"
+#include "PanelFixture.h"
 #include "tests/foundation/DialogProbe.h"
 
 #include "accounts/ApplePod.h"
@@ -35,12 +35,9 @@
 namespace accounts::testing {
 namespace {
 
-using foundation::LocalizeManager;
 using platform::prefs::Preferences;
 
-std::string L(const std::string& key) { return LocalizeManager::GetLocalize(key); }
-
-class SignInPanelTest : public AccountsFixture {
+class SignInPanelTest : public PanelFixture {
 protected:
     static constexpr const char* HOME = "HomeScene";
 
@@ -62,14 +59,6 @@ protected:
         auto load = runtime.Scenes().LoadSceneAsync(LoginSceneBuilder::SCENE_NAME);
         ASSERT_TRUE(PumpUntil([&] { return load->IsDone(); }));
         runtime.Step(2);
-    }
-    // Runs until the scene has settled: the overlay's animations and a read in flight.
-    void Settle(double seconds = 1) {
-        for (int i = 0; i < 20; ++i) {
-            runtime.AdvanceMillis(seconds * 50);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        runtime.PumpUntilIdle();
     }
     bool ReachesHome() {
         return PumpUntil([&] { return runtime.Scenes().ActiveSceneName() == HOME; }, std::chrono::seconds(20));
@@ -94,22 +83,12 @@ protected:
         Panel().emailRegisField->inputField->SetText(email);
         Panel().passwordRegisField->inputField->SetText(password);
     }
-    // A tap the way the event system delivers one: only to a tappable button.
-    bool Tap(platform::ui::Button* button) {
-        if (!button || !button->GetSceneObject().ActiveInHierarchy() || !button->IsTappable()) return false;
-        button->OnTap();
-        return true;
-    }
     bool ErrorLineShown(foundation::RegistField* field) { return field->errorText->GetSceneObject().ActiveSelf(); }
 
     SeenDialog OnlyDialog() {
         auto dialogs = DialogProbe::Dialogs(runtime);
         EXPECT_EQ(dialogs.size(), 1u);
         return dialogs.empty() ? SeenDialog{} : dialogs.back();
-    }
-    std::string CurrentNode() {
-        auto graphs = runtime.Scenes().FindObjectsOfType<platform::graph::GraphController>();
-        return graphs.empty() || !graphs.front()->ActiveNode() ? "" : graphs.front()->ActiveNode()->Name();
     }
 };
 

@@ -33,13 +33,7 @@ protected:
     // Runs the stream to its end; the first time the picker opens, answer() runs (Choose or
     // Cancel). The Apple manager is updated every frame, as the sign-in panel does.
     template <class T> Outcome<T> Run(const platform::rx::Observable<T>& stream, std::function<void()> answer = {}) {
-        auto outcome = std::make_shared<Outcome<T>>();
-        auto subscription = stream.Subscribe([outcome](const T& value) { outcome->value = value; },
-                                             [outcome](std::exception_ptr error) {
-                                                 outcome->error = error;
-                                                 outcome->ended = true;
-                                             },
-                                             [outcome] { outcome->ended = true; });
+        auto outcome = RecordOutcome(stream);
         bool answered = false;
         PumpUntil([&] {
             if (appleUpdates && foundation::PodProvider::Instance().Has<ApplePod>()) {

@@ -12,6 +12,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/accounts/NewRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -76,16 +77,7 @@ inline std::string RegisterAccount(const std::filesystem::path& data, const std:
     foundation::FirebaseManager::Instance().Init().Wait();
     runtime.CreateObject("DataBase").AddComponent<foundation::DataBaseManager>();
 
-    accounts::RegisterBean bean;
-    bean.FirstName = "Ploy";
-    bean.LastName = "Sukjai";
-    bean.NickName = "Ploy";
-    bean.PhoneNumber = "0812345678";
-    bean.SchoolName = "Triam Udom";
-    bean.Province = "Bangkok";
-    bean.Email = email;
-    bean.Password = password;
-    bean.Gender = accounts::BotGender::Female;
+    accounts::RegisterBean bean = accounts::testing::NewRegistration(email, password);
     bool ended = false;
     std::string failure;
     auto subscription = foundation::PodProvider::Instance().Get<accounts::UserPod>().Register(bean, false, false).Subscribe(

@@ -1,23 +1,11 @@
 #include "DatePickerFixture.h"
 
-#include "platform/render/SceneRenderer.h"
-
-#include <filesystem>
+#include "tests/platform/render/ShotsFixture.h"
 
 namespace {
 
-// The picker's three views for a person to look at: shots/<name>.png under the working folder.
-class DatePickerShotsTest : public DatePickerFixture {
-protected:
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories("shots");
-        std::string error;
-        std::string path = "shots/" + name + ".png";
-        ASSERT_TRUE(renderer.Snapshot(runtime, path, 720, 1280, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    platform::render::SceneRenderer renderer;
-};
+// The picker's three views for a person to look at.
+using DatePickerShotsTest = ShotsFixture<DatePickerFixture>;
 
 TEST_F(DatePickerShotsTest, DayMonthAndYearViews) {
     auto& picker = Build();

@@ -1,5 +1,6 @@
 #include "../platform/net/LoopbackHttpServer.h"
 #include "../platform/net/ZipBuilder.h"
+#include "../platform/runtime/StreamOutcome.h"
 #include "foundation/DownloadManager.h"
 #include "foundation/FileNotFoundException.h"
 #include "foundation/TextureDecodeError.h"
@@ -54,25 +55,9 @@ protected:
     }
 
     template <class T> std::pair<std::optional<T>, std::string> Await(platform::rx::Observable<T> stream) {
-        std::optional<T> value;
-        std::string error;
-        bool done = false;
-        stream.Subscribe([&](const T& v) { value = v; },
-                         [&](std::exception_ptr e) {
-                             try {
-                                 std::rethrow_exception(e);
-                             } catch (const std::exception& ex) {
-                                 error = ex.what();
-                             }
-                             done = true;
-                         },
-                         [&] { done = true; });
-        for (int i = 0; i < 1000 && !done; ++i) {
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(done);
-        return {value, error};
+        StreamOutcome<T> outcome = RunFramesUntilEnd(runtime, stream, 1000);
+        EXPECT_TRUE(outcome.ended);
+        return {outcome.value, ErrorText(outcome.error)};
     }
 
     platform::runtime::Runtime runtime;

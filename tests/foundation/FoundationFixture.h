@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/rx/Observable.h"
+#include "tests/platform/runtime/StreamOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -83,27 +84,8 @@ protected:
         ASSERT_EQ(runtime.Scenes().ActiveSceneName(), name);
     }
 
-    // Subscribes and runs frames until the stream ends (workers complete in real time).
-    template <class T> struct Outcome {
-        std::optional<T> value;
-        std::exception_ptr error;
-        bool ended = false;
-    };
-    template <class T> Outcome<T> Await(const platform::rx::Observable<T>& stream) {
-        auto outcome = std::make_shared<Outcome<T>>();
-        auto subscription = stream.Subscribe([outcome](const T& value) { outcome->value = value; },
-                                             [outcome](std::exception_ptr error) {
-                                                 outcome->error = error;
-                                                 outcome->ended = true;
-                                             },
-                                             [outcome] { outcome->ended = true; });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!outcome->ended && std::chrono::steady_clock::now() < deadline) {
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(outcome->ended) << "the stream did not end";
-        return *outcome;
+    template <class T> StreamOutcome<T> Await(const platform::rx::Observable<T>& stream) {
+        return AwaitOutcome(runtime, stream);
     }
 
     TempFolder data;

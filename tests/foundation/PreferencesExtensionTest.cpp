@@ -2,6 +2,7 @@
 #include "foundation/PreferencesExtension.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Log.h"
+#include "tests/platform/prefs/DefaultPreferencesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,9 @@ using platform::prefs::Preferences;
 
 namespace {
 
-class PreferencesExtensionTest : public ::testing::Test {
+class PreferencesExtensionTest : public DefaultPreferencesFixture {
 protected:
-    PreferencesExtensionTest() {
-        char pattern[] = "/tmp/prefs-ext-test-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        store = Preferences::Open(folder);
-        Preferences::SetDefault(store.get());
-    }
-    ~PreferencesExtensionTest() override {
-        Preferences::SetDefault(nullptr);
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-    // What a fresh start of the app would read from the file.
-    std::unique_ptr<Preferences> Reopen() { return Preferences::Open(folder); }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Preferences> store;
+    PreferencesExtensionTest() : DefaultPreferencesFixture("prefs-ext-test") {}
 };
 
 } // namespace

@@ -3,9 +3,8 @@
 #include "foundation/AlertDialog.h"
 #include "foundation/LocalizeManager.h"
 #include "foundation/Toast.h"
-#include "platform/render/SceneRenderer.h"
+#include "tests/platform/render/ShotsFixture.h"
 
-#include <filesystem>
 #include <string>
 
 using foundation::AlertDialog;
@@ -13,26 +12,16 @@ using foundation::LocalizeManager;
 
 namespace {
 
-// Screenshots of the foundation's templates for a person to look at: shots/<name>.png under
-// the test's working folder. Each also checks that the dialog box sits centred on the canvas.
-class TemplateShotsTest : public UiSceneFixture {
+// Screenshots of the foundation's templates for a person to look at. Each also checks that the
+// dialog box sits centred on the canvas.
+class TemplateShotsTest : public ShotsFixture<UiSceneFixture> {
 protected:
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories("shots");
-        std::string error;
-        std::string path = "shots/" + name + ".png";
-        ASSERT_TRUE(renderer.Snapshot(runtime, path, 720, 1280, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
     void ExpectCentred(foundation::AlertDialogBuilder& dialog) {
         auto box = dialog.View()->ParentPanel->GetScreenRect();
         EXPECT_NEAR(box.Center().x, 540, 1);
         EXPECT_NEAR(box.Center().y, 960, 1);
     }
     void Settle() { Seconds(0.4); }
-
-    // Made first, so every text is measured with Pango.
-    platform::render::SceneRenderer renderer;
 };
 
 TEST_F(TemplateShotsTest, ConfirmDialog) {

@@ -3,6 +3,7 @@
 #include "home/PersonalizePod.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/platform/prefs/DefaultPreferencesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,10 @@ using namespace home;
 
 namespace {
 
-class HomePreferencesTest : public ::testing::Test {
+class HomePreferencesTest : public DefaultPreferencesFixture {
 protected:
-    HomePreferencesTest() {
-        char pattern[] = "/tmp/home-prefs-test-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        store = Preferences::Open(folder);
-        Preferences::SetDefault(store.get());
-    }
-    ~HomePreferencesTest() override {
-        Preferences::SetDefault(nullptr);
-        store.reset();
-        std::filesystem::remove_all(folder);
-    }
-    std::unique_ptr<Preferences> Reopen() { return Preferences::Open(folder); }
+    HomePreferencesTest() : DefaultPreferencesFixture("home-prefs-test") {}
 
-    std::filesystem::path folder;
-    std::unique_ptr<Preferences> store;
     platform::runtime::Runtime runtime;
 };
 

@@ -11,13 +11,3 @@ int ErrorCodeOf(std::exception_ptr error) {
         return 9999;
     }
 }
-
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "";
-    }
-}

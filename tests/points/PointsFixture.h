@@ -7,6 +7,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/rx/Observable.h"
+#include "tests/platform/runtime/StreamOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -76,31 +77,9 @@ protected:
         return uid;
     }
 
-    template <class T> struct Outcome {
-        std::optional<T> value;
-        std::exception_ptr error;
-        bool ended = false;
-    };
-    // Subscribes and runs frames until the stream ends (workers complete in real time).
-    template <class T> Outcome<T> Await(const platform::rx::Observable<T>& stream) {
-        auto outcome = std::make_shared<Outcome<T>>();
-        auto subscription = stream.Subscribe([outcome](const T& value) { outcome->value = value; },
-                                             [outcome](std::exception_ptr error) {
-                                                 outcome->error = error;
-                                                 outcome->ended = true;
-                                             },
-                                             [outcome] { outcome->ended = true; });
-        PumpUntil([outcome] { return outcome->ended; });
-        EXPECT_TRUE(outcome->ended) << "the stream did not end";
-        return *outcome;
-    }
-    template <class Done> void PumpUntil(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            runtime->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    template <class T> using Outcome = StreamOutcome<T>;
+    template <class T> Outcome<T> Await(const platform::rx::Observable<T>& stream) { return AwaitOutcome(*runtime, stream); }
+    template <class Done> void PumpUntil(Done done) { PumpFramesUntil(*runtime, done); }
 
     std::filesystem::path folder;
     std::atomic<int64_t> utcMicros{0};
@@ -110,4 +89,4 @@ protected:
 
 // The app's code of an error that reached a stream: ErrorObject's, else 9999 as the sink reads it.
 int ErrorCodeOf(std::exception_ptr error);
-std::string MessageOf(std::exception_ptr error);
+inline std::string MessageOf(std::exception_ptr error) { return ErrorText(error); }

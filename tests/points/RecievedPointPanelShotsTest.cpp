@@ -1,23 +1,11 @@
 #include "RecievedPointPanelFixture.h"
 
-#include "platform/render/SceneRenderer.h"
-
-#include <filesystem>
+#include "tests/platform/render/ShotsFixture.h"
 
 namespace {
 
-// The popup for a person to look at: shots/<name>.png under the test's working folder.
-class RecievedPointPanelShotsTest : public RecievedPointPanelFixture {
-protected:
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories("shots");
-        std::string error;
-        std::string path = "shots/" + name + ".png";
-        ASSERT_TRUE(renderer.Snapshot(runtime, path, 720, 1280, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    platform::render::SceneRenderer renderer;
-};
+// The popup for a person to look at.
+using RecievedPointPanelShotsTest = ShotsFixture<RecievedPointPanelFixture>;
 
 TEST_F(RecievedPointPanelShotsTest, Popup) {
     auto opening = Open(15);

@@ -204,19 +204,8 @@ TEST_F(RecievedPointTest, TwoAwardsStartedTogetherCreditNoMoreThanTheCap) {
     std::string uid = SignUp("race@example.com");
     // Slow calls, so both awards have passed the local check before either is credited.
     embedded->Faults().Set(backend::functions::SubmitPointFunction::NAME, {std::chrono::milliseconds(150), 0, ""});
-    auto first = std::make_shared<Outcome<int32_t>>();
-    auto second = std::make_shared<Outcome<int32_t>>();
-    auto subscribe = [this](std::shared_ptr<Outcome<int32_t>> outcome) {
-        return Pod().RecievedPoint(RewardPointType::DiaryMood, "")
-            .Subscribe([outcome](int32_t value) { outcome->value = value; },
-                       [outcome](std::exception_ptr error) {
-                           outcome->error = error;
-                           outcome->ended = true;
-                       },
-                       [outcome] { outcome->ended = true; });
-    };
-    auto a = subscribe(first);
-    auto b = subscribe(second);
+    auto first = RecordOutcome(Pod().RecievedPoint(RewardPointType::DiaryMood, ""));
+    auto second = RecordOutcome(Pod().RecievedPoint(RewardPointType::DiaryMood, ""));
     PumpUntil([&] { return first->ended && second->ended; });
     ASSERT_FALSE(first->error || second->error);
     EXPECT_EQ(*first->value + *second->value, 5) << "diaryMood: 5 points, once a day";

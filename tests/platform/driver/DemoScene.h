@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
+#include "tests/platform/ui/ScreenPlacement.h"
 
 #include <string>
 
@@ -26,18 +27,6 @@ struct DemoScene {
     int underTaps = 0;
     int offTaps = 0;
     std::string endEdit;
-
-    static SceneObject& Place(SceneObject& parent, const std::string& name, float left, float top, float width,
-                              float height) {
-        SceneObject& object = parent.CreateChild(name);
-        auto& rect = platform::ui::RectTransform::Of(object);
-        rect.SetAnchors({0, 1}, {0, 1});
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta({width, height});
-        auto own = platform::ui::RectTransform::Of(parent).GetScreenRect();
-        rect.SetAnchoredPosition({left - own.x, -(top - own.y)});
-        return object;
-    }
 
     static platform::ui::Text& Label(SceneObject& parent, const std::string& name, float left, float top, float width,
                                      float height, const std::string& value, float size = 38) {

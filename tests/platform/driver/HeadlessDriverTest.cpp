@@ -25,7 +25,7 @@ struct ListScene {
 
     static platform::ui::ScrollView& MakeList(SceneObject& parent, const std::string& name, float top, float height) {
         using namespace platform::ui;
-        SceneObject& object = DemoScene::Place(parent, name, 0, top, 1080, height);
+        SceneObject& object = Place(parent, name, 0, top, 1080, height);
         object.AddComponent<UIView>().SetCategoryAndName("Demo", name);
         auto& scroll = object.AddComponent<ScrollView>();
         auto& content = RectTransform::Of(object.CreateChild("Content"));
@@ -41,14 +41,14 @@ struct ListScene {
         SceneObject& canvasObject = scene.CreateObject("Canvas");
         canvasObject.AddComponent<Canvas>();
         list = &MakeList(canvasObject, "List", 200, 1000);
-        SceneObject& row = DemoScene::Place(list->Content()->GetSceneObject(), "Row", 0, 800, 1080, 200);
+        SceneObject& row = Place(list->Content()->GetSceneObject(), "Row", 0, 800, 1080, 200);
         row.AddComponent<Image>();
         row.AddComponent<Button>().SetCategoryAndName("Demo", "Row");
-        SceneObject& plain = DemoScene::Place(canvasObject, "Plain", 0, 1300, 1080, 300);
+        SceneObject& plain = Place(canvasObject, "Plain", 0, 1300, 1080, 300);
         plain.AddComponent<UIView>().SetCategoryAndName("Demo", "Plain");
-        SceneObject& covered = DemoScene::Place(canvasObject, "Lower", 0, 1600, 1080, 320);
+        SceneObject& covered = Place(canvasObject, "Lower", 0, 1600, 1080, 320);
         MakeList(covered, "Covered", 1600, 320);
-        DemoScene::Place(covered, "Dim", 0, 1600, 1080, 320).AddComponent<Image>().SetColor({0, 0, 0, 0.6f});
+        Place(covered, "Dim", 0, 1600, 1080, 320).AddComponent<Image>().SetColor({0, 0, 0, 0.6f});
     }
 };
 

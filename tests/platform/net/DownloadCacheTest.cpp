@@ -3,6 +3,7 @@
 #include "platform/net/DownloadCache.h"
 #include "platform/net/HttpDownloader.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/platform/runtime/StreamOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -34,31 +35,10 @@ protected:
 
     // Runs frames until the stream has ended; the value or the error's text.
     template <class T> std::pair<std::optional<T>, std::string> Await(platform::rx::Observable<T> stream) {
-        std::optional<T> value;
-        std::string error;
-        bool done = false;
-        bool onMain = true;
-        stream.Subscribe(
-            [&](const T& v) {
-                value = v;
-                onMain = onMain && runtime.IsMainThread();
-            },
-            [&](std::exception_ptr e) {
-                try {
-                    std::rethrow_exception(e);
-                } catch (const std::exception& ex) {
-                    error = ex.what();
-                }
-                done = true;
-            },
-            [&] { done = true; });
-        for (int i = 0; i < 600 && !done; ++i) {
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_TRUE(done);
-        EXPECT_TRUE(onMain) << "delivered off the main thread";
-        return {value, error};
+        StreamOutcome<T> outcome = RunFramesUntilEnd(runtime, stream, 600);
+        EXPECT_TRUE(outcome.ended);
+        EXPECT_TRUE(outcome.deliveredOnMain) << "delivered off the main thread";
+        return {outcome.value, ErrorText(outcome.error)};
     }
 
     platform::runtime::Runtime runtime;

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/ui/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,6 @@ protected:
     static constexpr Color BLUE{0, 0, 1, 1};
     static constexpr Color INK{0x23 / 255.0f, 0x26 / 255.0f, 0x4A / 255.0f, 1};
 
-    SceneObject& Place(SceneObject& parent, const std::string& name, float left, float top, float width, float height) {
-        SceneObject& object = parent.CreateChild(name);
-        auto& rect = platform::ui::RectTransform::Of(object);
-        rect.SetAnchors({0, 1}, {0, 1});
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta({width, height});
-        auto own = platform::ui::RectTransform::Of(parent).GetScreenRect();
-        rect.SetAnchoredPosition({left - own.x, -(top - own.y)});
-        return object;
-    }
     platform::ui::Image& Box(SceneObject& parent, const std::string& name, float left, float top, float width,
                              float height, Color color) {
         auto& image = Place(parent, name, left, top, width, height).AddComponent<platform::ui::Image>();

@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/platform/ui/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,6 @@ protected:
     SceneObject& canvasObject = runtime.CreateObject("Canvas");
     platform::ui::Canvas& canvas = canvasObject.AddComponent<platform::ui::Canvas>();
     platform::ui::EventSystem events{runtime};
-
-    // An object under parent whose rect covers the screen rect (left, top, width, height).
-    SceneObject& Place(SceneObject& parent, const std::string& name, float left, float top, float width, float height) {
-        SceneObject& object = parent.CreateChild(name);
-        auto& rect = platform::ui::RectTransform::Of(object);
-        rect.SetAnchors({0, 1}, {0, 1});
-        rect.SetPivot({0, 1});
-        rect.SetSizeDelta({width, height});
-        // From the parent's top-left corner; y up, so lower on screen is negative.
-        auto own = platform::ui::RectTransform::Of(parent).GetScreenRect();
-        rect.SetAnchoredPosition({left - own.x, -(top - own.y)});
-        return object;
-    }
 
     platform::ui::Button& MakeButton(SceneObject& parent, const std::string& name, float left, float top, float width,
                                      float height, int& taps) {
