@@ -31,10 +31,8 @@ constexpr float HALF_CANVAS = Theme::CANVAS_HEIGHT / 2;
 } // namespace
 
 CustomerAgreementView& AgreementPanel::Build(SceneObject& canvas) {
-    SceneObject& panel = canvas.CreateChild(PANEL);
-    Theme::Stretch(panel);
-    auto& uiView = panel.AddComponent<platform::ui::UIView>();
-    uiView.SetCategoryAndName(CATEGORY, PANEL);
+    platform::ui::UIView& uiView = Theme::Panel(canvas, PANEL, CATEGORY);
+    SceneObject& panel = uiView.GetSceneObject();
     auto& view = panel.AddComponent<CustomerAgreementView>();
     view.panelState = LoginState::CustomerAgreement;
 

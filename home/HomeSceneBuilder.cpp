@@ -66,10 +66,7 @@ void BuildHomeCard(SceneObject& canvas) {
                                                 ? foundation::LocalizeLanguageState::Female
                                                 : foundation::LocalizeLanguageState::Male);
 
-    SceneObject& panel = canvas.CreateChild(HomeSceneBuilder::HOME_CARD);
-    Theme::Stretch(panel);
-    panel.AddComponent<platform::ui::UIView>().SetCategoryAndName(HomeSceneBuilder::CATEGORY,
-                                                                  HomeSceneBuilder::HOME_CARD);
+    SceneObject& panel = Theme::Panel(canvas, HomeSceneBuilder::HOME_CARD, HomeSceneBuilder::CATEGORY).GetSceneObject();
     const float width = Theme::COLUMN_WIDTH;
     Theme::Card(panel, "Card", {width, CARD_HEIGHT}, {0, 0});
     SceneObject& card = *panel.FindChild("Card");
@@ -124,10 +121,8 @@ void BuildHomeCard(SceneObject& canvas) {
 template <class Build>
 auto& BuildScreen(SceneObject& canvas, platform::graph::Graph& nodes, const std::string& panelName,
                   std::initializer_list<const char*> nodeNames, Build build) {
-    SceneObject& object = canvas.CreateChild(panelName);
-    Theme::Stretch(object);
-    auto& view = object.AddComponent<platform::ui::UIView>();
-    view.SetCategoryAndName(HomeSceneBuilder::CATEGORY, panelName);
+    platform::ui::UIView& view = Theme::Panel(canvas, panelName, HomeSceneBuilder::CATEGORY);
+    SceneObject& object = view.GetSceneObject();
     auto& screen = build(object);
     view.Hide(true);
     for (const char* node : nodeNames) {
@@ -159,10 +154,7 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
             continue;
         }
         const std::string panel = std::string(panelName) + "Panel";
-        SceneObject& object = canvas.CreateChild(panel);
-        Theme::Stretch(object);
-        auto& view = object.AddComponent<platform::ui::UIView>();
-        view.SetCategoryAndName(CATEGORY, panel);
+        platform::ui::UIView& view = Theme::Panel(canvas, panel, CATEGORY);
         view.Hide(true);
         nodes.AddNode(std::string(panelName) + "/Show")
             .ShowOnEnter(CATEGORY, panel)
