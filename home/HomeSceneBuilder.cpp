@@ -124,6 +124,12 @@ auto& BuildScreen(SceneObject& canvas, platform::graph::Graph& nodes, const std:
     platform::ui::UIView& view = Theme::Panel(canvas, panelName, HomeSceneBuilder::CATEGORY);
     SceneObject& object = view.GetSceneObject();
     auto& screen = build(object);
+    // Until the navigation bars exist, a way back to the home card.
+    Theme::PillButton(object, panelName + "Back", HomeSceneBuilder::CATEGORY,
+                      LocalizeManager::GetLocalize("home_placeholder_back"), Theme::ButtonRole::Secondary,
+                      Theme::COLUMN_WIDTH,
+                      {0, -Theme::CANVAS_HEIGHT / 2 + Theme::SAFE_MARGIN + Theme::PRIMARY_BUTTON_HEIGHT / 2})
+        .AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(HomeSceneBuilder::START_NODE); });
     view.Hide(true);
     for (const char* node : nodeNames) {
         nodes.AddNode(node)
