@@ -34,9 +34,8 @@ class DiaryTable;
 // what the backend returns; a new entry goes to the backend first, then into the table. A month
 // the table is known to lack entries of (an update could not insert one, or a repair kept rows
 // aside) is read from the backend until an update of it inserts everything; this is remembered
-// for the run only. Every
-// stream delivers on the main thread; table work runs on the main thread only. The account id of
-// a read is the one UserRepository holds when the operation is called.
+// for the run only. Every stream delivers on the main thread; table work runs on the main thread
+// only. The account id of a read is the one UserRepository holds when the operation is called.
 class DiaryRepository : public foundation::RepositoryProviderComponent {
 public:
     using TimePoint = Diary::TimePoint;
