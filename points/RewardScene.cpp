@@ -392,14 +392,16 @@ template <class CellView, class Bean> foundation::ResourceTemplate<foundation::B
         auto& cell = row.template AddComponent<CellView>();
         const float pad = Theme::SPACE_M;
         const float textX = redeem ? pad + 180 + pad : pad + 150 + pad;
-        const float textWidth = width - textX - 230;
+        // The date column keeps the same inset on the right as the picture on the left.
+        constexpr float DATE_WIDTH = 220;
+        const float textWidth = width - textX - DATE_WIDTH - 2 * pad;
         if constexpr (redeem) {
             Image& banner = Box(row, "Banner", {180, 150}, pad, (height - Theme::SPACE_S - 150) / 2, Color{1, 1, 1, 1}, 20);
             banner.SetPreserveAspect(true);
             cell.bannerImage = &banner;
             Image& indicator = Box(row, "Loading", {180, 150}, pad, (height - Theme::SPACE_S - 150) / 2, Theme::SECONDARY_BUTTON, 20);
             cell.lazyLoadIndicator = &indicator.GetSceneObject();
-            Image& pill = Box(row, "PointPill", {190, 70}, width - 210, 30, PALE_SECONDARY, 35);
+            Image& pill = Box(row, "PointPill", {190, 70}, width - pad - 190, 30, PALE_SECONDARY, 35);
             Text& point = Theme::Label(pill.GetSceneObject(), "Point", "", Role::Caption, {180, 64}, {}, Theme::TEXT_PRIMARY);
             point.SetBold(true);
             cell.pointText = &point;
@@ -412,7 +414,7 @@ template <class CellView, class Bean> foundation::ResourceTemplate<foundation::B
                          Theme::TEXT_PRIMARY);
         }
         cell.titleText = &LeftLabel(row, "Title", "", Role::Body, {textWidth, 120}, textX, 24);
-        Text& date = LeftLabel(row, "Date", "", Role::Caption, {220, 100}, width - 230, height - Theme::SPACE_S - 116,
+        Text& date = LeftLabel(row, "Date", "", Role::Caption, {DATE_WIDTH, 100}, width - pad - DATE_WIDTH, height - Theme::SPACE_S - 116,
                                Theme::TEXT_SECONDARY);
         date.SetAlignment(TextAlignment::Right);
         cell.dateText = &date;
