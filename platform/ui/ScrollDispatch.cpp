@@ -33,10 +33,6 @@ bool TakesPart(const UINode& node, ScrollView& view, Vector2 screenPoint) {
     return viewport && viewport->ContainsScreenPoint(screenPoint);
 }
 
-float Axis(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
 } // namespace
 
 std::vector<ScrollView*> ScrollDispatch::ChainAt(runtime::Runtime& runtime, const EventSystem& events,
@@ -116,21 +112,9 @@ bool ScrollDispatch::ScrollOne(ScrollView& view, Vector2 delta) {
     // The content moves by -delta on the screen; canvas space is y up.
     Vector2 local = toCanvas.Inverse().TransformVector({-delta.x, delta.y});
 
-    // Only along axes that can scroll: a content shorter than its viewport stays put.
-    Rect contentRect = view.ContentRect();
-    Rect viewRect = view.ViewRect();
-    Vector2 allowed;
-    for (int axis = 0; axis < 2; ++axis) {
-        bool on = axis == 0 ? view.Horizontal() : view.Vertical();
-        float hidden = Axis(contentRect.Size(), axis) - Axis(viewRect.Size(), axis);
-        if (on && hidden > MOVE_EPSILON)
-            (axis == 0 ? allowed.x : allowed.y) = Axis(local, axis);
-    }
-    if (allowed == Vector2{})
-        return false;
-
+    // ScrollBy moves only the axes that can scroll; the view moved when its content did.
     Vector2 before = content->AnchoredPosition();
-    view.ScrollBy(allowed);
+    view.ScrollBy(local);
     Vector2 after = content->AnchoredPosition();
     return std::fabs(after.x - before.x) > MOVE_EPSILON || std::fabs(after.y - before.y) > MOVE_EPSILON;
 }

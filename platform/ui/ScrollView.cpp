@@ -97,24 +97,25 @@ void ScrollView::ScrollBy(Vector2 delta) {
     if (!inner) {
         return;
     }
-    // Content no longer than the view has nowhere to go on that axis (it would slide off).
-    auto movable = [&](int axis) {
-        return Axis(ContentRect().Size(), axis) - Axis(ViewRect().Size(), axis) > 0;
-    };
+    // An axis moves when it is on and the content is longer than the view there; a shorter
+    // content has nowhere to go (it would slide off).
+    bool movable[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        float hidden = Axis(ContentRect().Size(), axis) - Axis(ViewRect().Size(), axis);
+        movable[axis] = (axis == 0 ? horizontal : vertical) && hidden > 0;
+    }
     Vector2 position = inner->AnchoredPosition();
-    if (horizontal && movable(0)) {
+    if (movable[0]) {
         position.x += delta.x;
     }
-    if (vertical && movable(1)) {
+    if (movable[1]) {
         position.y += delta.y;
     }
     inner->SetAnchoredPosition(position);
     Vector2 normalized = NormalizedPosition();
     for (int axis = 0; axis < 2; ++axis) {
-        bool enabled = axis == 0 ? horizontal : vertical;
-        float hidden = Axis(ContentRect().Size(), axis) - Axis(ViewRect().Size(), axis);
         float value = Axis(normalized, axis);
-        if (enabled && hidden > 0 && (value < 0 || value > 1)) {
+        if (movable[axis] && (value < 0 || value > 1)) {
             SetAxis(axis, std::clamp(value, 0.0f, 1.0f));
         }
     }
