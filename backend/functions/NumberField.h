@@ -7,8 +7,8 @@
 
 namespace backend::functions {
 
-// Counts and points as operators may have typed them: an int, or a double rounded to the nearest
-// whole number; nullopt for anything else.
+// Counts, points and prices as operators may have typed them: an int, or a double rounded to the
+// nearest whole number with halves to even, as the app reads them; nullopt for anything else.
 class NumberField {
 public:
     static std::optional<std::int64_t> Whole(const platform::backend::Value& value);

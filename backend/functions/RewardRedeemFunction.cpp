@@ -56,9 +56,12 @@ Value RewardRedeemFunction::Run(const FunctionRequest& request) {
         if (stock == 0) throw FunctionsError(GrpcStatus::RESOURCE_EXHAUSTED, "The reward is out of stock.");
         auto user = transaction.Get(userPath);
         if (!user.Exists()) throw FunctionsError(GrpcStatus::FAILED_PRECONDITION, "The user record does not exist.");
-        std::int64_t cost = NumberField::Whole(reward.Get("redeemPoint")).value_or(0);
+        // A price that is missing or no number is the catalogue's fault, never a free reward.
+        auto price = NumberField::Whole(reward.Get("redeemPoint"));
+        if (!price || *price < 0) throw FunctionsError(GrpcStatus::FAILED_PRECONDITION, "The reward has no valid price.");
+        const std::int64_t cost = *price;
         std::int64_t balance = NumberField::Whole(user.Get("point")).value_or(0);
-        if (cost < 0 || balance < cost) throw FunctionsError(GrpcStatus::FAILED_PRECONDITION, "Not enough points.");
+        if (balance < cost) throw FunctionsError(GrpcStatus::FAILED_PRECONDITION, "Not enough points.");
 
         std::string newCode = GenerateCode();
         transaction.Merge(userPath, ValueMap{{"point", Value(balance - cost)}});

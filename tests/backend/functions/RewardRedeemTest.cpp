@@ -1,5 +1,8 @@
 #include "FunctionsFixture.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class RewardRedeemTest : public FunctionsFixture {
@@ -15,6 +18,19 @@ protected:
         AddReward("soon", 10, 5, "Published", "2024-06-01T00:00:00+07:00", "2024-12-31T00:00:00+07:00");
         AddReward("ended", 10, 5, "Published", "2024-01-01T00:00:00+07:00", "2024-05-15T10:00:00+07:00");
         AddReward("draft", 10, 5, "Draft");
+        // Prices an operator may have mistyped: none of them may read as free.
+        AddReward("no-price", 10, 5);
+        store->Set("rewards/no-price", [&] {
+            auto fields = store->Get("rewards/no-price").Fields();
+            fields.erase("redeemPoint");
+            return fields;
+        }());
+        for (const auto& [id, price] : std::vector<std::pair<std::string, Value>>{
+                 {"text-price", Value("10")}, {"null-price", Value()}, {"bool-price", Value(true)},
+                 {"map-price", Value(ValueMap{{"point", Value(10)}})}, {"negative-price", Value(-10)}}) {
+            AddReward(id, 10, 5);
+            store->Merge("rewards/" + id, {{"redeemPoint", price}});
+        }
     }
     void AddReward(const std::string& id, int cost, int stock, const char* status = "Published",
                    const char* start = "2024-01-01T00:00:00+07:00", const char* end = "2099-01-01T00:00:00+07:00") {
@@ -76,6 +92,12 @@ TEST_F(RewardRedeemTest, RefusalsChangeNothing) {
         {"not yet started", "u1", {{"rewardId", Value("soon")}}, 9},
         {"ended at this moment", "u1", {{"rewardId", Value("ended")}}, 9},
         {"draft", "u1", {{"rewardId", Value("draft")}}, 9},
+        {"no price", "u1", {{"rewardId", Value("no-price")}}, 9},
+        {"price as text", "u1", {{"rewardId", Value("text-price")}}, 9},
+        {"null price", "u1", {{"rewardId", Value("null-price")}}, 9},
+        {"price as a truth value", "u1", {{"rewardId", Value("bool-price")}}, 9},
+        {"price as a map", "u1", {{"rewardId", Value("map-price")}}, 9},
+        {"negative price", "u1", {{"rewardId", Value("negative-price")}}, 9},
         {"no user record", "ghost", {{"rewardId", Value("normal")}}, 9},
     };
     std::string before = DumpAll();
@@ -85,4 +107,18 @@ TEST_F(RewardRedeemTest, RefusalsChangeNothing) {
         EXPECT_EQ(CodeOf([&] { Call(c.uid, "v1_rewardRedeem", c.data); }), c.code) << c.name;
     }
     EXPECT_EQ(DumpAll(), before);
+}
+
+TEST_F(RewardRedeemTest, AFractionalPriceIsChargedAsTheAppShowsIt) {
+    // The catalogue shows a fraction rounded to the nearest whole number, halves to even.
+    const std::pair<double, std::int64_t> cases[] = {{150.5, 150}, {151.5, 152}, {20.4, 20}, {0.0, 0}};
+    for (const auto& [price, charged] : cases) {
+        store->Merge("users/u1", {{"point", Value(1000)}});
+        std::string id = "fraction" + std::to_string(charged);
+        AddReward(id, 0, 5);
+        store->Merge("rewards/" + id, {{"redeemPoint", Value(price)}});
+        Redeem(id);
+        EXPECT_EQ(Point("u1"), 1000 - charged) << price;
+        EXPECT_EQ(store->Get("users/u1/userRedeems/" + id).Get("redeemPoint"), Value(charged)) << price;
+    }
 }
