@@ -29,7 +29,11 @@ void SubmitPoint(benchmark::State& state) {
         backend::EmbeddedBackend embedded({folder, std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "seed", {}, {}});
         auto session = embedded.CreateUserWithEmailAndPassword("bench@example.com", "pass1234");
         embedded.SetDocument(session.token, "users/" + session.user.uid, {{"point", Value(0)}}, SetOptions::MergeAll);
-        // An every-time kind, so each call credits and writes.
+        // A kind without a record to check and a cap no run reaches, so each call credits and writes.
+        embedded.Store().Merge("balances/point", {{"botQuizChat", Value(ValueMap{{"title", Value("เล่นสถานการณ์จำลองตามคำชวน")},
+                                                                                  {"point", Value(2)},
+                                                                                  {"count", Value(std::int64_t(1) << 62)},
+                                                                                  {"type", Value("everyTime")}})}});
         Value request(ValueMap{{"type", Value("botQuizChat")}, {"reference", Value("")}});
         for (auto _ : state) {
             auto result = embedded.CallFunction(session.token, "asia-east2", "v1_submitPoint", request);

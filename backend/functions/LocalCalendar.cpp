@@ -45,7 +45,7 @@ std::int64_t LocalCalendar::SystemOffset(Timestamp moment) {
     return local.tm_gmtoff;
 }
 
-std::int64_t LocalCalendar::LocalDay(Timestamp moment) const {
+std::int64_t LocalCalendar::DayNumber(Timestamp moment) const {
     return FloorDiv(FloorDiv(moment.Micros(), 1000000) + offset(moment), DAY);
 }
 
@@ -56,25 +56,37 @@ Timestamp LocalCalendar::FromLocalDay(std::int64_t day, Timestamp near) const {
     return Timestamp::FromMicros(seconds * 1000000);
 }
 
-Timestamp LocalCalendar::StartOfDay(Timestamp now) const { return FromLocalDay(LocalDay(now), now); }
+Timestamp LocalCalendar::StartOfDay(Timestamp now) const { return FromLocalDay(DayNumber(now), now); }
 
-Timestamp LocalCalendar::StartOfWeek(Timestamp now) const {
-    std::int64_t day = LocalDay(now);
+Timestamp LocalCalendar::StartOfWeek(Timestamp now) const { return FromLocalDay(SundayOf(DayNumber(now)), now); }
+
+Timestamp LocalCalendar::StartOfMonth(Timestamp now) const { return FromLocalDay(FirstOfMonth(DayNumber(now), 0), now); }
+
+std::int64_t LocalCalendar::SundayOf(std::int64_t day) {
     std::int64_t weekday = ((day + 4) % 7 + 7) % 7;   // 1970-01-01 was a Thursday; Sunday is 0
-    return FromLocalDay(day - weekday, now);
+    return day - weekday;
 }
 
-Timestamp LocalCalendar::StartOfMonth(Timestamp now) const {
+std::int64_t LocalCalendar::FirstOfMonth(std::int64_t day, int monthsLater) {
     std::int64_t year = 0;
     unsigned month = 0;
-    CivilFromDays(LocalDay(now), year, month);
-    return FromLocalDay(DaysFromCivil(year, month, 1), now);
+    CivilFromDays(day, year, month);
+    std::int64_t index = year * 12 + (month - 1) + monthsLater;
+    return DaysFromCivil(FloorDiv(index, 12), static_cast<unsigned>(index - FloorDiv(index, 12) * 12) + 1, 1);
 }
 
 std::optional<Timestamp> LocalCalendar::PeriodStart(const std::string& period, Timestamp now) const {
     if (period == "daily") return StartOfDay(now);
     if (period == "weekly") return StartOfWeek(now);
     if (period == "monthly") return StartOfMonth(now);
+    return std::nullopt;
+}
+
+std::optional<Timestamp> LocalCalendar::PeriodEnd(const std::string& period, Timestamp now) const {
+    const std::int64_t day = DayNumber(now);
+    if (period == "daily") return FromLocalDay(day + 1, now);
+    if (period == "weekly") return FromLocalDay(SundayOf(day) + 7, now);
+    if (period == "monthly") return FromLocalDay(FirstOfMonth(day, 1), now);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "backend/functions/SubmitPointFunction.h"
 
+#include "backend/functions/AwardEvidence.h"
 #include "backend/functions/NumberField.h"
 #include "backend/functions/RewardPointKind.h"
 #include "platform/backend/FunctionsError.h"
@@ -15,26 +16,13 @@ using platform::backend::Timestamp;
 using platform::backend::Value;
 using platform::backend::ValueMap;
 
-namespace {
-
-bool IsActiveContent(const platform::backend::DocumentSnapshot& document) {
-    // Advice is published by status; quizzes by their active flag.
-    if (document.Path().rfind("adviceCategories/", 0) == 0) {
-        return document.Get("status").IsString() && document.Get("status").AsString() == "Published";
-    }
-    return document.Get("isActive").IsBool() && document.Get("isActive").AsBool();
-}
-
-} // namespace
-
 std::string SubmitPointFunction::CounterPath(const std::string& uid, const std::string& type,
                                              const std::string& reference) {
     std::string id = reference.empty() ? type : type + "_" + platform::social::Crypto::Sha256Hex(reference).substr(0, 24);
     return "users/" + uid + "/userRewardPoints/" + id;
 }
 
-void SubmitPointFunction::CheckContent(store::Transaction& transaction, const std::string& type,
-                                       const std::string& reference) {
+void SubmitPointFunction::CheckReference(const std::string& type, const std::string& reference) {
     if (!RewardPointKind::NeedsContent(type)) {
         if (!reference.empty()) throw FunctionsError(GrpcStatus::INVALID_ARGUMENT, "\"reference\" must be empty for " + type + ".");
         return;
@@ -43,16 +31,6 @@ void SubmitPointFunction::CheckContent(store::Transaction& transaction, const st
     if (!path || !RewardPointKind::MatchesContentShape(type, *path)) {
         throw FunctionsError(GrpcStatus::INVALID_ARGUMENT, "\"reference\" is not a " + type + " content path.");
     }
-    // The content and every document above it must exist and be live.
-    std::string prefix;
-    const auto& segments = path->Segments();
-    for (std::size_t i = 0; i < segments.size(); i += 2) {
-        prefix += (i ? "/" : "") + segments[i] + "/" + segments[i + 1];
-        auto document = transaction.Get(prefix);
-        if (!document.Exists() || !IsActiveContent(document)) {
-            throw FunctionsError(GrpcStatus::NOT_FOUND, "No active content at " + prefix + ".");
-        }
-    }
 }
 
 Value SubmitPointFunction::Run(const FunctionRequest& request) {
@@ -60,9 +38,9 @@ Value SubmitPointFunction::Run(const FunctionRequest& request) {
     const std::string& type = request.RequireString("type");
     const std::string& reference = request.RequireString("reference");
     if (!RewardPointKind::IsKnown(type)) throw FunctionsError(GrpcStatus::INVALID_ARGUMENT, "Unknown point type \"" + type + "\".");
+    CheckReference(type, reference);
 
     std::int64_t credited = environment.store.RunTransaction([&](store::Transaction& transaction) -> std::int64_t {
-        CheckContent(transaction, type, reference);
         auto rules = transaction.Get("balances/point");
         if (!rules.Exists() || !rules.Get(type).IsMap()) {
             throw FunctionsError(GrpcStatus::FAILED_PRECONDITION, "No earning rule for " + type + ".");
@@ -86,16 +64,20 @@ Value SubmitPointFunction::Run(const FunctionRequest& request) {
         const Timestamp now = environment.clock();
         const std::string counterPath = CounterPath(uid, type, reference);
         auto counter = transaction.Get(counterPath);
+        // The account's one welcome, whatever period an operator gave the rule.
+        if (type == REGISTER && counter.Exists()) return 0;
         std::int64_t count = 0;   // awards already made in the current period
         if (counter.Exists()) {
             auto last = counter.Get("lastTimestamp");
             auto start = environment.calendar.PeriodStart(period, now);
-            // "once" and unknown words have no boundary; "everyTime" just keeps counting.
-            bool samePeriod = period == "everyTime" || !start || (last.IsTimestamp() && last.AsTimestamp() >= *start);
+            // "once", "everyTime" and unknown words have no boundary: the count never resets.
+            bool samePeriod = !start || (last.IsTimestamp() && last.AsTimestamp() >= *start);
             // An absent count reads as 1, as the app reads it.
             if (samePeriod) count = counter.ContainsField("count") ? NumberField::Whole(counter.Get("count")).value_or(1) : 1;
         }
-        if (period != "everyTime" && count >= *cap) return 0;   // capped: nothing is written
+        // The cap holds for every period, "everyTime" too: past it a direct call could mint without end.
+        if (count >= *cap) return 0;   // capped: nothing is written
+        AwardEvidence::Require(transaction, environment.calendar, uid, type, reference, now);
 
         const std::string& title = field("title").AsString();
         transaction.Set(counterPath, ValueMap{{"lastTimestamp", Value(now)},
