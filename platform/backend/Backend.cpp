@@ -20,8 +20,10 @@ Backend::Backend(std::unique_ptr<IBackendConnection> connectionValue, std::size_
     remoteConfig = std::make_unique<platform::backend::RemoteConfig>(context);
 }
 
-Backend::~Backend() {
-    // Queued calls still reach the connection; only then does it go.
+Backend::~Backend() { Shutdown(); }
+
+void Backend::Shutdown() {
+    // Queued calls still reach the connection; only then is it cut off.
     pool->Shutdown();
     context->Detach();
 }
@@ -45,6 +47,13 @@ bool Backend::IsInstalled() {
 }
 
 void Backend::Uninstall() {
+    Backend* current = nullptr;
+    {
+        std::lock_guard lock(installMutex);
+        current = installed.get();
+    }
+    if (!current) return;
+    current->Shutdown();
     std::unique_ptr<Backend> gone;
     {
         std::lock_guard lock(installMutex);

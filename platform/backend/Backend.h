@@ -20,7 +20,8 @@ class ClientContext;
 
 // The backend app: a connection and the worker pool its tasks complete on, with the service
 // clients. The app installs one at start-up ("the default app"); tests may also make their own.
-// Destruction drains the pool first, then releases the connection.
+// Shutdown (also destruction) ends it in order: no new calls, the calls in flight finish, the
+// workers are joined; only then does the connection (and its store) go.
 class Backend {
 public:
     static constexpr const char* DEFAULT_REGION = "asia-east2";
@@ -36,7 +37,8 @@ public:
     // The default app; std::logic_error when none is installed.
     static Backend& DefaultInstance();
     static bool IsInstalled();
-    // Drops the default app (tests, orderly exit).
+    // Shuts the default app down while it is still the default, so calls in flight find it, then
+    // drops it. The process's exit path calls it before its static clean-up runs.
     static void Uninstall();
 
     platform::backend::Auth& Auth() { return *auth; }
@@ -46,6 +48,9 @@ public:
     platform::backend::RemoteConfig& RemoteConfig() { return *remoteConfig; }
     // The platform dependency check: nothing to fix in-process, so it completes Available.
     Task<DependencyStatus> CheckDependencies();
+    // Refuses new calls (their tasks complete cancelled), lets queued and running ones finish and
+    // joins the workers; later calls fail. Idempotent.
+    void Shutdown();
 
     WorkerPool& Pool() { return *pool; }
     IBackendConnection& Connection() { return *connection; }

@@ -145,7 +145,10 @@ bool TaskCompletionSource<T>::Finish(TaskStatus status, std::optional<T> value, 
             run.swap(target->continuations);
         }
         target->done.notify_all();
-        for (auto& fn : run) target->pool->Post(std::move(fn));
+        // A pool that is shutting down refuses them: they run here, so no follower waits forever.
+        for (auto& fn : run) {
+            if (!target->pool->Post(fn)) fn();
+        }
     };
     if (target->pool->IsWorkerThread() || !target->pool->Post(apply)) {
         // On a worker already, or the pool is shut down (no worker will ever run it).

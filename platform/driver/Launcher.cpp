@@ -1,5 +1,6 @@
 #include "platform/driver/Launcher.h"
 
+#include "platform/backend/Backend.h"
 #include "platform/driver/HeadlessDriver.h"
 #include "platform/driver/HeadlessScript.h"
 #include "platform/driver/LaunchOptions.h"
@@ -22,6 +23,13 @@ void Print(std::FILE* to, const std::string& text) {
     std::fflush(to);
 }
 
+// Declared right after the runtime, so the backend's calls in flight finish and its workers stop
+// while the runtime their results hop back to still stands, and before the process's exit
+// clean-up (OpenSSL's among it) runs under a worker.
+struct BackendShutdown {
+    ~BackendShutdown() { backend::Backend::Uninstall(); }
+};
+
 // Loads the start scene on the virtual clock, before any window or script sees a frame.
 bool LoadStartScene(runtime::Runtime& runtime, const AppDescription& app) {
     if (app.registerScenes) app.registerScenes(runtime);
@@ -42,6 +50,7 @@ int RunHeadless(const LaunchOptions& options, const AppDescription& app) {
         return Launcher::EXIT_USAGE;
     }
     runtime::Runtime runtime;
+    BackendShutdown backendShutdown;
     if (!options.dataFolder.empty()) runtime.App().SetDataFolder(options.dataFolder);
     ui::EventSystem events(runtime);
     render::SceneRenderer renderer;
@@ -60,6 +69,7 @@ int RunHeadless(const LaunchOptions& options, const AppDescription& app) {
 
 int RunWindow(const LaunchOptions& options, const AppDescription& app) {
     runtime::Runtime runtime;
+    BackendShutdown backendShutdown;
     if (!options.dataFolder.empty()) runtime.App().SetDataFolder(options.dataFolder);
     ui::EventSystem events(runtime);
     render::SceneRenderer renderer;

@@ -72,6 +72,22 @@ TEST(TaskTest, PoolRunsQueuedJobsOnShutdownAndRefusesLaterOnes) {
     EXPECT_TRUE(late.IsCanceled());
 }
 
+TEST(TaskTest, ACallThatFinishesDuringShutdownStillCompletesItsFollowers) {
+    WorkerPool pool(1);
+    auto call = Task<int>::Run(pool, [&] {
+        // Runs until the pool refuses work, so it ends while Shutdown waits to join.
+        while (pool.Post([] {})) std::this_thread::sleep_for(1ms);
+        return 1;
+    });
+    auto follower = call.ContinueWith([](const Task<int>& done) { return done.Result() + 1; });
+    auto next = follower.ContinueWith([](const Task<int>& done) { return Task<int>::Run(done.Pool(), [] { return 3; }); });
+    pool.Shutdown();
+    ASSERT_TRUE(follower.WaitFor(1s)) << "the follower was dropped";
+    EXPECT_EQ(follower.Result(), 2);
+    ASSERT_TRUE(next.WaitFor(1s));
+    EXPECT_TRUE(next.IsCanceled()) << "new work is refused once shutdown began";
+}
+
 TEST(TaskTest, OutstandingJobsCountQueuedRunningAndFollowUpWorkAcrossPools) {
     // Other tests of this process may still be winding down their pools.
     const std::size_t before = WorkerPool::OutstandingJobs();
