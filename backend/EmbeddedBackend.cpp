@@ -206,6 +206,7 @@ std::vector<DocumentSnapshot> EmbeddedBackend::RunQuery(const std::string& sessi
 void EmbeddedBackend::SetDocument(const std::string& sessionToken, const std::string& documentPath, const ValueMap& fields,
                                   SetOptions setOptions) {
     Guarded(documentPath, [&] {
+        Value::CheckDepth(fields);   // before anything walks them
         auto caller = CallerOf(sessionToken);
         store->RunTransaction([&](store::Transaction& transaction) {
             auto existing = transaction.Get(documentPath);
@@ -220,6 +221,7 @@ void EmbeddedBackend::SetDocument(const std::string& sessionToken, const std::st
 
 void EmbeddedBackend::UpdateDocument(const std::string& sessionToken, const std::string& documentPath, const ValueMap& fields) {
     Guarded(documentPath, [&] {
+        Value::CheckDepth(fields);
         auto caller = CallerOf(sessionToken);
         store->RunTransaction([&](store::Transaction& transaction) {
             auto existing = transaction.Get(documentPath);
@@ -235,6 +237,7 @@ void EmbeddedBackend::UpdateDocument(const std::string& sessionToken, const std:
 std::string EmbeddedBackend::AddDocument(const std::string& sessionToken, const std::string& collectionPath,
                                          const ValueMap& fields) {
     return Guarded(collectionPath, [&] {
+        Value::CheckDepth(fields);
         auto caller = CallerOf(sessionToken);
         auto collection = ResourcePath::Parse(collectionPath);
         if (!collection || !collection->IsCollection()) {
@@ -282,6 +285,11 @@ void EmbeddedBackend::RemoveDocumentListener(ListenerId id) { store->RemoveListe
 Value EmbeddedBackend::CallFunction(const std::string& sessionToken, const std::string& region, const std::string& name,
                                     const Value& data) {
     if (region != REGION) throw FunctionsError(GrpcStatus::NOT_FOUND, "No functions are served in region " + region + ".");
+    try {
+        Value::CheckDepth(data);
+    } catch (const std::invalid_argument& error) {
+        throw FunctionsError(GrpcStatus::INVALID_ARGUMENT, error.what());
+    }
     std::optional<std::string> caller;
     try {
         caller = CallerOf(sessionToken);

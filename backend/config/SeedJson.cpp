@@ -18,7 +18,12 @@ using platform::backend::ValueMap;
 
 namespace {
 
-Value ToValue(const nlohmann::json& json) {
+[[noreturn]] void TooDeep() {
+    throw std::invalid_argument("nests deeper than " + std::to_string(Value::MAX_DEPTH) + " levels");
+}
+
+// room: how many more levels of arrays and maps json may open (the parser itself does not recurse).
+Value ToValue(const nlohmann::json& json, int room) {
     switch (json.type()) {
     case nlohmann::json::value_t::null: return Value();
     case nlohmann::json::value_t::boolean: return Value(json.get<bool>());
@@ -27,8 +32,9 @@ Value ToValue(const nlohmann::json& json) {
     case nlohmann::json::value_t::number_float: return Value(json.get<double>());
     case nlohmann::json::value_t::string: return Value(json.get<std::string>());
     case nlohmann::json::value_t::array: {
+        if (room == 0) TooDeep();
         ValueArray items;
-        for (const auto& item : json) items.push_back(ToValue(item));
+        for (const auto& item : json) items.push_back(ToValue(item, room - 1));
         return Value(std::move(items));
     }
     case nlohmann::json::value_t::object: {
@@ -39,8 +45,9 @@ Value ToValue(const nlohmann::json& json) {
             if (!parsed || !parsed->IsDocument()) throw std::invalid_argument("bad reference " + path);
             return Value::Reference(path);
         }
+        if (room == 0) TooDeep();
         ValueMap fields;
-        for (const auto& [key, item] : json.items()) fields.emplace(key, ToValue(item));
+        for (const auto& [key, item] : json.items()) fields.emplace(key, ToValue(item, room - 1));
         return Value(std::move(fields));
     }
     default: throw std::invalid_argument("unsupported JSON value");
@@ -88,7 +95,7 @@ SeedJson::Documents SeedJson::ReadDocuments(const std::filesystem::path& file) {
             throw std::runtime_error("bad document " + path + " in " + file.string());
         }
         try {
-            documents[path] = ToValue(fields).AsMap();
+            documents[path] = ToValue(fields, Value::MAX_DEPTH).AsMap();
         } catch (const std::exception& error) {
             throw std::runtime_error(std::string(error.what()) + " in " + path + " of " + file.string());
         }

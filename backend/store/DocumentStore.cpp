@@ -2,6 +2,7 @@
 
 #include "backend/store/DatabaseError.h"
 #include "platform/backend/FirestoreError.h"
+#include "platform/runtime/Log.h"
 
 #include <iostream>
 
@@ -10,6 +11,15 @@ namespace backend::store {
 using platform::backend::FirestoreError;
 using platform::backend::GrpcStatus;
 using platform::backend::Value;
+
+namespace {
+// A row the reader refuses (malformed, or nested past the limit) fails the read, never the process.
+FirestoreError Unreadable(const std::string& path, const std::invalid_argument& error) {
+    std::string message = "Stored document " + path + " is unreadable: " + error.what();
+    platform::runtime::Log::Error(message);
+    return FirestoreError(GrpcStatus::DATA_LOSS, message);
+}
+} // namespace
 
 DocumentStore::DocumentStore(Database& databaseValue, Clock clockValue)
     : database(databaseValue), clock(std::move(clockValue)) {
@@ -35,7 +45,7 @@ DocumentStore::DocumentSnapshot DocumentStore::ReadRow(const std::string& path) 
         return DocumentSnapshot(path, Value::DecodeFields(select.ColumnText(0)),
                                 Timestamp::FromMicros(select.ColumnInt(1)), Timestamp::FromMicros(select.ColumnInt(2)));
     } catch (const std::invalid_argument& error) {
-        throw FirestoreError(GrpcStatus::DATA_LOSS, "Stored document " + path + " is unreadable: " + error.what());
+        throw Unreadable(path, error);
     }
 }
 
@@ -50,7 +60,7 @@ std::vector<DocumentStore::DocumentSnapshot> DocumentStore::ReadCollection(const
             documents.emplace_back(path, Value::DecodeFields(select.ColumnText(1)),
                                    Timestamp::FromMicros(select.ColumnInt(2)), Timestamp::FromMicros(select.ColumnInt(3)));
         } catch (const std::invalid_argument& error) {
-            throw FirestoreError(GrpcStatus::DATA_LOSS, "Stored document " + path + " is unreadable: " + error.what());
+            throw Unreadable(path, error);
         }
     }
     return documents;

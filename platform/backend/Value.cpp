@@ -16,7 +16,28 @@ using Json = nlohmann::json;
     throw std::invalid_argument(std::string("Value is ") + Value::TypeName(actual) + ", not " + wanted);
 }
 
-Json ToJson(const Value& value) {
+[[noreturn]] void TooDeep() {
+    throw std::invalid_argument("Value nests deeper than " + std::to_string(Value::MAX_DEPTH) + " levels");
+}
+
+// room: how many more levels of arrays and maps value may open.
+bool Fits(const Value& value, int room) {
+    if (value.IsArray()) {
+        if (room == 0) return false;
+        for (const Value& item : value.AsArray()) {
+            if (!Fits(item, room - 1)) return false;
+        }
+    } else if (value.IsMap()) {
+        if (room == 0) return false;
+        for (const auto& [key, item] : value.AsMap()) {
+            if (!Fits(item, room - 1)) return false;
+        }
+    }
+    return true;
+}
+
+Json ToJson(const Value& value, int room) {
+    if ((value.IsArray() || value.IsMap()) && room == 0) TooDeep();
     switch (value.Type()) {
     case ValueType::Null: return Json{{"t", "null"}};
     case ValueType::Bool: return Json{{"t", "bool"}, {"v", value.AsBool()}};
@@ -31,12 +52,12 @@ Json ToJson(const Value& value) {
     case ValueType::Timestamp: return Json{{"t", "ts"}, {"v", value.AsTimestamp().Micros()}};
     case ValueType::Array: {
         Json items = Json::array();
-        for (const Value& item : value.AsArray()) items.push_back(ToJson(item));
+        for (const Value& item : value.AsArray()) items.push_back(ToJson(item, room - 1));
         return Json{{"t", "arr"}, {"v", std::move(items)}};
     }
     case ValueType::Map: {
         Json fields = Json::object();
-        for (const auto& [key, item] : value.AsMap()) fields[key] = ToJson(item);
+        for (const auto& [key, item] : value.AsMap()) fields[key] = ToJson(item, room - 1);
         return Json{{"t", "map"}, {"v", std::move(fields)}};
     }
     case ValueType::Reference: return Json{{"t", "ref"}, {"v", value.AsReferencePath()}};
@@ -57,7 +78,8 @@ std::int64_t ReadInt(const Json& v) {
     Malformed("expected an integer");
 }
 
-Value FromJson(const Json& json) {
+// The parser builds its tree without recursing; reading it into a Value stops at the limit.
+Value FromJson(const Json& json, int room) {
     if (!json.is_object() || !json.contains("t") || !json["t"].is_string()) Malformed("missing type tag");
     const std::string& tag = json["t"].get_ref<const std::string&>();
     if (tag == "null") return Value();
@@ -80,17 +102,18 @@ Value FromJson(const Json& json) {
         return tag == "str" ? Value(v.get<std::string>()) : Value::Reference(v.get<std::string>());
     }
     if (tag == "ts") return Value(Timestamp::FromMicros(ReadInt(v)));
+    if ((tag == "arr" || tag == "map") && room == 0) TooDeep();
     if (tag == "arr") {
         if (!v.is_array()) Malformed("expected an array");
         ValueArray items;
         items.reserve(v.size());
-        for (const Json& item : v) items.push_back(FromJson(item));
+        for (const Json& item : v) items.push_back(FromJson(item, room - 1));
         return Value(std::move(items));
     }
     if (tag == "map") {
         if (!v.is_object()) Malformed("expected an object");
         ValueMap fields;
-        for (auto it = v.begin(); it != v.end(); ++it) fields.emplace(it.key(), FromJson(it.value()));
+        for (auto it = v.begin(); it != v.end(); ++it) fields.emplace(it.key(), FromJson(it.value(), room - 1));
         return Value(std::move(fields));
     }
     Malformed("unknown type tag " + tag);
@@ -191,13 +214,23 @@ bool Value::operator==(const Value& other) const {
     }
 }
 
-std::string Value::ToTypedJson() const { return Dump(ToJson(*this)); }
+void Value::CheckDepth(const Value& value) {
+    if (!Fits(value, MAX_DEPTH)) TooDeep();
+}
 
-Value Value::FromTypedJson(std::string_view text) { return FromJson(Parse(text)); }
+void Value::CheckDepth(const ValueMap& fields) {
+    for (const auto& [key, value] : fields) {
+        if (!Fits(value, MAX_DEPTH - 1)) TooDeep();
+    }
+}
+
+std::string Value::ToTypedJson() const { return Dump(ToJson(*this, MAX_DEPTH)); }
+
+Value Value::FromTypedJson(std::string_view text) { return FromJson(Parse(text), MAX_DEPTH); }
 
 std::string Value::EncodeFields(const ValueMap& fields) {
     Json object = Json::object();
-    for (const auto& [key, value] : fields) object[key] = ToJson(value);
+    for (const auto& [key, value] : fields) object[key] = ToJson(value, MAX_DEPTH - 1);
     return Dump(object);
 }
 
@@ -205,7 +238,7 @@ ValueMap Value::DecodeFields(std::string_view text) {
     Json object = Parse(text);
     if (!object.is_object()) Malformed("fields must be an object");
     ValueMap fields;
-    for (auto it = object.begin(); it != object.end(); ++it) fields.emplace(it.key(), FromJson(it.value()));
+    for (auto it = object.begin(); it != object.end(); ++it) fields.emplace(it.key(), FromJson(it.value(), MAX_DEPTH - 1));
     return fields;
 }
 

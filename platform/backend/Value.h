@@ -29,6 +29,11 @@ enum class ValueType { Null, Bool, Int, Double, String, Timestamp, Array, Map, R
 //   {"t":"ts","v":<micros>}  {"t":"arr","v":[...]}  {"t":"map","v":{"k":...}}  {"t":"ref","v":"users/u1"}
 class Value {
 public:
+    // How deep arrays and maps may nest, a document's fields being the first level. The typed-JSON
+    // reader and writer and CheckDepth refuse deeper data (std::invalid_argument), so no walk over
+    // a value can run out of stack.
+    static constexpr int MAX_DEPTH = 256;
+
     Value() = default;
     Value(std::nullptr_t) {}
     Value(bool value) : data(value) {}
@@ -69,6 +74,10 @@ public:
     const std::string& AsReferencePath() const;
 
     bool operator==(const Value& other) const;
+
+    // Throws std::invalid_argument when the data nests deeper than MAX_DEPTH.
+    static void CheckDepth(const Value& value);
+    static void CheckDepth(const ValueMap& fields);
 
     std::string ToTypedJson() const;
     // Throws std::invalid_argument on malformed text or an unknown tag.

@@ -3,6 +3,7 @@
 #include "platform/backend/FirestoreError.h"
 #include "platform/backend/FunctionsError.h"
 #include "platform/backend/AuthError.h"
+#include "platform/runtime/Log.h"
 #include "platform/social/LocalFacebookProvider.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,41 @@ TEST_F(EmbeddedBackendTest, SetWithMergeMergesNestedMapsAndTheRulesJudgeTheMerge
               }),
               7);
     EXPECT_EQ(embedded->GetDocument(token, path).Fields(), merged);
+}
+
+TEST_F(EmbeddedBackendTest, DataNestedTooDeeplyIsRefusedAndAStoredOneReadsAsUnreadable) {
+    std::string token = SignUp("deep@example.com");
+    const std::string path = "users/" + embedded->ReloadUser(token).uid;
+    Value deep(1);
+    for (int i = 0; i < 35000; ++i) deep = Value(ValueMap{{"k", deep}});
+
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->SetDocument(token, path, {{"nickName", deep}}, SetOptions::MergeAll); }), 3);
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->UpdateDocument(token, path, {{"nickName", deep}}); }), 3);
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->AddDocument(token, path + "/diaryList", {{"note", deep}}); }), 3);
+    EXPECT_EQ(CodeOf<FunctionsError>([&] {
+                  embedded->CallFunction(token, "asia-east2", "v1_submitPoint", Value(ValueMap{{"type", deep}}));
+              }),
+              3);
+    EXPECT_EQ(embedded->GetDocument(token, path).Get("email"), Value("deep@example.com"));
+
+    // A record nested 50,000 levels deep already in the file fails its reads, logged.
+    std::string text = R"({"email":{"t":"str","v":"deep@example.com"},"nickName":)";
+    for (int i = 0; i < 50000; ++i) text += R"({"t":"arr","v":[)";
+    text += R"({"t":"null"})";
+    for (int i = 0; i < 50000; ++i) text += "]}";
+    text += "}";
+    auto update = embedded->GetDatabase().Prepare("UPDATE documents SET fields = ?1 WHERE path = ?2");
+    update.Bind(1, text).Bind(2, path);
+    ASSERT_EQ(update.Execute(), 1);
+    std::vector<std::string> errors;
+    auto previous = platform::runtime::Log::SetSink([&](platform::runtime::LogLevel level, const std::string& message) {
+        if (level == platform::runtime::LogLevel::Error) errors.push_back(message);
+    });
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->GetDocument(token, path); }), 15);
+    EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->AddDocumentListener(token, path, [](const auto&) {}); }), 15);
+    platform::runtime::Log::SetSink(previous);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(path), std::string::npos) << errors.front();
 }
 
 TEST_F(EmbeddedBackendTest, NoPasswordAnywhereInTheDataFolder) {

@@ -105,6 +105,18 @@ TEST_F(ConfigTest, ABadSeedFileWritesNothing) {
     EXPECT_FALSE(store->Get("balances/point").Exists());
 }
 
+TEST_F(ConfigTest, ASeedFileNestedTooDeeplyIsRefusedWithItsName) {
+    const fs::path file = folder / "deep.json";
+    Write(file, R"({"rewards/x": {"v": )" + std::string(100000, '[') + std::string(100000, ']') + "}}");
+    try {
+        SeedJson::ReadDocuments(file);
+        FAIL() << "read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("deep.json"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("deeper"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(ConfigTest, SeededBalancesHoldEveryKindAndTheTimings) {
     ContentSeeder(*store, SEED).SeedIfNeeded();
     auto point = store->Get("balances/point");

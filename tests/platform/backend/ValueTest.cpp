@@ -69,6 +69,44 @@ TEST(ValueTest, MalformedOrUnencodableInputIsRefused) {
     EXPECT_EQ(Value::DecodeFields(Value::EncodeFields(fields)), fields);
 }
 
+namespace {
+Value NestedMaps(int levels) {
+    Value value(1);
+    for (int i = 0; i < levels; ++i) value = Value(ValueMap{{"k", value}});
+    return value;
+}
+// {"t":"arr","v":[ ... {"t":"null"} ... ]} nested levels deep, built as text.
+std::string NestedArraysText(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"t":"arr","v":[)";
+    text += R"({"t":"null"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+} // namespace
+
+TEST(ValueTest, NestingPastTheLimitIsRefusedByTheCheckTheWriterAndTheReader) {
+    const Value deepest = NestedMaps(Value::MAX_DEPTH);
+    EXPECT_NO_THROW(Value::CheckDepth(deepest));
+    EXPECT_EQ(Value::FromTypedJson(deepest.ToTypedJson()), deepest);
+    EXPECT_NO_THROW(Value::FromTypedJson(NestedArraysText(Value::MAX_DEPTH)));
+    // A document's fields are the first level.
+    EXPECT_NO_THROW(Value::CheckDepth(ValueMap{{"f", NestedMaps(Value::MAX_DEPTH - 1)}}));
+    EXPECT_THROW(Value::CheckDepth(ValueMap{{"f", deepest}}), std::invalid_argument);
+    EXPECT_THROW(Value::EncodeFields({{"f", deepest}}), std::invalid_argument);
+
+    for (int levels : {Value::MAX_DEPTH + 1, 35000}) {
+        const Value tooDeep = NestedMaps(levels);
+        EXPECT_THROW(Value::CheckDepth(tooDeep), std::invalid_argument) << levels;
+        EXPECT_THROW(tooDeep.ToTypedJson(), std::invalid_argument) << levels;
+    }
+    for (int levels : {Value::MAX_DEPTH + 1, 50000}) {
+        const std::string text = NestedArraysText(levels);
+        EXPECT_THROW(Value::FromTypedJson(text), std::invalid_argument) << levels;
+        EXPECT_THROW(Value::DecodeFields(R"({"f":)" + text + "}"), std::invalid_argument) << levels;
+    }
+}
+
 TEST(ResourcePathTest, KindsAndRefusals) {
     auto doc = ResourcePath::Parse("users/u1/diaryList/d1");
     ASSERT_TRUE(doc);
