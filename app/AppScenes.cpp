@@ -1,8 +1,8 @@
 #include "app/AppScenes.h"
 
-#include "accounts/LoginSceneBuilder.h"
+#include "accounts/signin/LoginSceneBuilder.h"
 #include "app/AppStartup.h"
-#include "home/HomeSceneBuilder.h"
+#include "home/scene/HomeSceneBuilder.h"
 #include "platform/runtime/Runtime.h"
 
 namespace app {

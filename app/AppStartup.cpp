@@ -1,13 +1,16 @@
 #include "app/AppStartup.h"
 
+#include "accounts/record/AccountsHooks.h"
 #include "backend/EmbeddedBackend.h"
-#include "foundation/AppScenes.h"
-#include "foundation/DownloadManager.h"
-#include "foundation/LocalizationPackage.h"
+#include "foundation/downloads/DownloadManager.h"
+#include "foundation/localisation/LocalizationPackage.h"
+#include "foundation/startup/AppScenes.h"
+#include "home/scene/HomeHooks.h"
 #include "platform/backend/Backend.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "points/award/PointsHooks.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,6 +46,11 @@ void AppStartup::Prepare(platform::runtime::Runtime& runtime) {
     foundation::DownloadManager& downloads = foundation::DownloadManager::Instance();
     downloads.SetLocalAssetFolder((assets / "seed" / "images").string());
     downloads.SetDataFolder(data.string());
+
+    // The lower layers reach the user record, the points and the home screen through these.
+    accounts::AccountsHooks::Install();
+    points::PointsHooks::Install();
+    home::HomeHooks::Install();
 
     foundation::AppScenes::Register(runtime);
 }

@@ -1,10 +1,10 @@
 // Reading one month of diaries from the local table that holds ten years of entries (three a
 // day, one account, plus a second account's rows on the same device).
-#include "diary/Diary.h"
-#include "diary/DiarySpan.h"
-#include "diary/DiaryTable.h"
-#include "foundation/DateTimeExtension.h"
-#include "foundation/LocalDatabase.h"
+#include "diary/entries/Diary.h"
+#include "diary/entries/DiarySpan.h"
+#include "diary/entries/DiaryTable.h"
+#include "foundation/database/LocalDatabase.h"
+#include "foundation/dates/DateTimeExtension.h"
 
 #include <benchmark/benchmark.h>
 

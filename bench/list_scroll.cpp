@@ -1,6 +1,6 @@
 // Scrolling a recycling list of 10,000 items: the cost of one frame that moves the content by
 // about a screen's worth of rows and lets the list move and rebind its cells.
-#include "foundation/BaseController.h"
+#include "foundation/list/BaseController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"

@@ -3,20 +3,20 @@
 // period text, click action, and the picture from the download cache) and the frame runs.
 
 #include "backend/EmbeddedBackend.h"
-#include "foundation/DataBaseManager.h"
-#include "foundation/DateTimeExtension.h"
-#include "foundation/DownloadManager.h"
-#include "foundation/FirebaseManager.h"
+#include "foundation/connection/FirebaseManager.h"
+#include "foundation/database/DataBaseManager.h"
+#include "foundation/dates/DateTimeExtension.h"
+#include "foundation/downloads/DownloadManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/graph/Graph.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
-#include "points/RewardListPanelPod.h"
-#include "points/RewardListPanelView.h"
-#include "points/RewardPanelView.h"
-#include "points/RewardScene.h"
-#include "points/RewardScrollView.h"
+#include "points/catalogue/RewardListPanelPod.h"
+#include "points/catalogue/RewardListPanelView.h"
+#include "points/catalogue/RewardPanelView.h"
+#include "points/catalogue/RewardScene.h"
+#include "points/catalogue/RewardScrollView.h"
 
 #include <benchmark/benchmark.h>
 

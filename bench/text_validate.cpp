@@ -1,6 +1,6 @@
 // The form patterns against a raw ICU match without a time limit, on typical input, and the
 // cost of a hostile input that the time limit cuts short.
-#include "foundation/TextValidate.h"
+#include "foundation/text/TextValidate.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/regex.h>

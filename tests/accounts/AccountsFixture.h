@@ -5,21 +5,24 @@
 // embedded backend on a temporary folder installed as the default app, the preferences and the
 // local database in the same folder. SignedInUser() registers and signs in a new account.
 
-#include "accounts/RegisterBean.h"
-#include "accounts/UserPod.h"
-#include "accounts/UserRepository.h"
+#include "accounts/record/AccountsHooks.h"
+#include "accounts/record/UserPod.h"
+#include "accounts/record/UserRepository.h"
+#include "accounts/registration/RegisterBean.h"
 #include "backend/EmbeddedBackend.h"
-#include "foundation/DataBaseManager.h"
-#include "foundation/DateTimeExtension.h"
-#include "foundation/DeviceClock.h"
-#include "foundation/FirebaseManager.h"
-#include "foundation/PodProvider.h"
-#include "foundation/RepositoryProvider.h"
+#include "foundation/connection/FirebaseManager.h"
+#include "foundation/database/DataBaseManager.h"
+#include "foundation/dates/DateTimeExtension.h"
+#include "foundation/dates/DeviceClock.h"
+#include "foundation/providers/PodProvider.h"
+#include "foundation/providers/RepositoryProvider.h"
+#include "home/scene/HomeHooks.h"
 #include "platform/backend/Backend.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/rx/Observable.h"
+#include "points/award/PointsHooks.h"
 #include "tests/accounts/NewRegistration.h"
 #include "tests/platform/runtime/StreamOutcome.h"
 
@@ -94,6 +97,10 @@ protected:
         foundation::FirebaseManager::Instance().Init().Wait();
 
         runtime.CreateObject("Managers").CreateChild("DataBase").AddComponent<foundation::DataBaseManager>();
+        // The layers reach one another through these, as the app wires them at start-up.
+        AccountsHooks::Install();
+        points::PointsHooks::Install();
+        home::HomeHooks::Install();
     }
 
     ~AccountsFixture() override {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/RegisterBean.h"
+#include "accounts/registration/RegisterBean.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ inline RegisterBean NewRegistration(const std::string& email, const std::string&
     bean.Province = "Bangkok";
     bean.Email = email;
     bean.Password = password;
-    bean.Gender = BotGender::Female;
+    bean.Gender = foundation::BotGender::Female;
     return bean;
 }
 

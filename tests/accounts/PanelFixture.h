@@ -5,7 +5,7 @@
 
 #include "AccountsFixture.h"
 
-#include "foundation/LocalizeManager.h"
+#include "foundation/localisation/LocalizeManager.h"
 #include "platform/graph/GraphController.h"
 #include "platform/ui/Button.h"
 

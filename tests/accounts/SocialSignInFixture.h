@@ -4,10 +4,10 @@
 // way to answer the account picker while a sign-in stream runs.
 
 #include "AccountsFixture.h"
-#include "accounts/ApplePod.h"
-#include "accounts/FacebookPod.h"
-#include "accounts/SocialSignInPlatform.h"
-#include "foundation/ErrorObject.h"
+#include "accounts/social/ApplePod.h"
+#include "accounts/social/FacebookPod.h"
+#include "accounts/social/SocialSignInPlatform.h"
+#include "foundation/errors/ErrorObject.h"
 #include "platform/social/AppleSignInSupport.h"
 #include "platform/social/LocalAppleAuthManager.h"
 #include "platform/social/SocialPlatform.h"

@@ -2,14 +2,14 @@
 
 #include "tests/foundation/FoundationFixture.h"
 
-#include "accounts/UserRepository.h"
-#include "diary/Diary.h"
-#include "diary/DiaryRepository.h"
-#include "diary/DiaryService.h"
-#include "diary/DiaryTable.h"
-#include "foundation/DateTimeExtension.h"
-#include "foundation/DeviceClock.h"
-#include "foundation/LocalDatabase.h"
+#include "accounts/record/UserRepository.h"
+#include "diary/entries/Diary.h"
+#include "diary/entries/DiaryRepository.h"
+#include "diary/entries/DiaryService.h"
+#include "diary/entries/DiaryTable.h"
+#include "foundation/database/LocalDatabase.h"
+#include "foundation/dates/DateTimeExtension.h"
+#include "foundation/dates/DeviceClock.h"
 #include "platform/backend/CollectionReference.h"
 #include "platform/backend/Documents.h"
 #include "platform/backend/IBackendConnection.h"
@@ -115,7 +115,11 @@ protected:
         database = foundation::LocalDatabase::Open(data.path / "local.db");
         users = std::make_unique<accounts::UserRepository>();
         users->user = signUp.Result();
-        repository = std::make_unique<diary::DiaryRepository>(*database, *users);
+        repository = std::make_unique<diary::DiaryRepository>(*database, SignedInUser());
+    }
+    // The account id the diary reads, from the fixture's UserRepository as the app's hook gives it.
+    diary::DiaryRepository::UserIdSource SignedInUser() {
+        return [this] { return users->user ? users->user->UserId() : std::string(); };
     }
     ~DiaryFixture() override {
         repository.reset();

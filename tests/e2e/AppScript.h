@@ -3,12 +3,12 @@
 // Plays the app binary on a script of the headless driver, and makes accounts beforehand through
 // the embedded backend in the same data folder, as the end-to-end tests need.
 
-#include "accounts/RegisterBean.h"
-#include "accounts/UserPod.h"
+#include "accounts/record/UserPod.h"
+#include "accounts/registration/RegisterBean.h"
 #include "backend/EmbeddedBackend.h"
-#include "foundation/DataBaseManager.h"
-#include "foundation/FirebaseManager.h"
-#include "foundation/PodProvider.h"
+#include "foundation/connection/FirebaseManager.h"
+#include "foundation/database/DataBaseManager.h"
+#include "foundation/providers/PodProvider.h"
 #include "platform/backend/Backend.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Runtime.h"

@@ -3,9 +3,9 @@
 // Reads the dialogs on screen as a person sees them: title, message, code line and the buttons
 // that show, and presses a button the way a tap would (only when it takes taps).
 
-#include "foundation/AlertDialogButton.h"
-#include "foundation/AlertDialogView.h"
-#include "foundation/ErrorAlertDialogView.h"
+#include "foundation/dialogs/AlertDialogButton.h"
+#include "foundation/dialogs/AlertDialogView.h"
+#include "foundation/dialogs/ErrorAlertDialogView.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/EmbeddedBackend.h"
-#include "foundation/FirebaseManager.h"
+#include "foundation/connection/FirebaseManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"

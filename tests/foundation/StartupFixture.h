@@ -5,8 +5,8 @@
 
 #include "tests/accounts/AccountsFixture.h"
 
-#include "foundation/AppScenes.h"
-#include "foundation/RemoteConfigService.h"
+#include "foundation/connection/RemoteConfigService.h"
+#include "foundation/startup/AppScenes.h"
 
 #include <fstream>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FoundationFixture.h"
-#include "foundation/FoundationTemplates.h"
-#include "foundation/UISoundLibrary.h"
+#include "foundation/sound/UISoundLibrary.h"
+#include "foundation/startup/FoundationTemplates.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/SilentBackend.h"

@@ -1,6 +1,6 @@
 #include "PointsFixture.h"
 
-#include "foundation/ErrorObject.h"
+#include "foundation/errors/ErrorObject.h"
 
 int ErrorCodeOf(std::exception_ptr error) {
     try {

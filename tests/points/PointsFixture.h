@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/EmbeddedBackend.h"
-#include "foundation/DateTimeExtension.h"
-#include "foundation/DeviceClock.h"
-#include "foundation/FirebaseManager.h"
+#include "foundation/connection/FirebaseManager.h"
+#include "foundation/dates/DateTimeExtension.h"
+#include "foundation/dates/DeviceClock.h"
 #include "platform/backend/Backend.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/rx/Observable.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tests/foundation/UiSceneFixture.h"
-#include "points/RecievedPointAnimationView.h"
-#include "points/RecievedPointPanel.h"
-#include "points/RecievedPointPanelBuilder.h"
-#include "points/RecievedPointPanelView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
+#include "points/popup/RecievedPointAnimationView.h"
+#include "points/popup/RecievedPointPanel.h"
+#include "points/popup/RecievedPointPanelBuilder.h"
+#include "points/popup/RecievedPointPanelView.h"
+#include "tests/foundation/UiSceneFixture.h"
 
 #include <exception>
 #include <functional>

@@ -7,16 +7,12 @@
 #include "tests/accounts/AccountsFixture.h"
 #include "tests/foundation/DialogProbe.h"
 
-#include "foundation/APILoading.h"
-#include "foundation/AppScenes.h"
-#include "foundation/DownloadManager.h"
-#include "foundation/FoundationTemplates.h"
-#include "foundation/HomeGraphStateController.h"
-#include "home/HomeGraphRules.h"
-#include "points/HistoryPanelView.h"
-#include "points/HistoryRedeemPanelView.h"
-#include "points/RewardPanelView.h"
-#include "points/RewardScene.h"
+#include "foundation/downloads/DownloadManager.h"
+#include "foundation/navigation/HomeGraphStateController.h"
+#include "foundation/overlay/APILoading.h"
+#include "foundation/startup/AppScenes.h"
+#include "foundation/startup/FoundationTemplates.h"
+#include "home/scene/HomeGraphRules.h"
 #include "platform/graph/GraphController.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Scene.h"
@@ -24,6 +20,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UIRegistry.h"
 #include "platform/ui/UIView.h"
+#include "points/catalogue/RewardPanelView.h"
+#include "points/catalogue/RewardScene.h"
+#include "points/history/HistoryPanelView.h"
+#include "points/history/HistoryRedeemPanelView.h"
 
 #include <filesystem>
 #include <string>

@@ -1,0 +1,92 @@
+#include "accounts/profile/EditProfileDataPanelPod.h"
+
+#include "accounts/profile/EditProfileButtonPod.h"
+#include "accounts/record/UserPod.h"
+#include "accounts/record/UserRepository.h"
+#include "foundation/providers/PodProvider.h"
+#include "foundation/providers/RepositoryProvider.h"
+#include "foundation/text/TextValidate.h"
+#include "platform/rx/Factories.h"
+
+namespace accounts {
+
+namespace rx = platform::rx;
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Characters, not bytes: a Thai letter takes three bytes of UTF-8.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+EditProfileDataPanelPod::EditProfileDataPanelPod()
+    : userRepository(foundation::RepositoryProvider::Instance().Get<UserRepository>()),
+      userpod(foundation::PodProvider::Instance().Get<UserPod>()),
+      editeProfileStatePod(foundation::PodProvider::Instance().Get<EditProfileButtonPod>()) {}
+
+rx::Observable<std::shared_ptr<UserBean>> EditProfileDataPanelPod::GetUserData() { return userpod.GetUserData(false); }
+
+rx::Observable<rx::Unit> EditProfileDataPanelPod::SubmitEdit(const std::string& data) {
+    const EditProfileState state = editeProfileStatePod.EditProfileState.Value();
+    // Deferred: an unreadable birthday text fails the stream instead of throwing here.
+    return rx::Defer<rx::Unit>([this, state, data]() -> rx::Observable<rx::Unit> {
+        switch (state) {
+        case EditProfileState::firstName: return userRepository.UpdateFirstName(data);
+        case EditProfileState::lastName: return userRepository.UpdateLastName(data);
+        case EditProfileState::nickName: return userRepository.UpdateNickName(data);
+        case EditProfileState::birthday: return userRepository.UpdateBirthDay(data);
+        case EditProfileState::email: return userRepository.UpdateEmail(data);
+        case EditProfileState::phoneNumber: return userRepository.UpdatePhoneNumber(data);
+        case EditProfileState::citizenID: return userRepository.UpdateCitizenID(data);
+        case EditProfileState::address: return userRepository.UpdateAddress(data);
+        case EditProfileState::schoolName: return userRepository.UpdateSchool(data);
+        case EditProfileState::close: break;
+        }
+        return rx::Return(rx::Unit{});
+    });
+}
+
+void EditProfileDataPanelPod::ValidateInput(const rx::Subject<bool>& subject, const std::string& text) {
+    subject.OnNext(!text.empty());
+}
+
+void EditProfileDataPanelPod::ValidateName(const rx::Subject<bool>& subject, const std::string& text) {
+    subject.OnNext(foundation::TextValidate::IsThaiAndEng(text));
+}
+
+void EditProfileDataPanelPod::ValidateEmail(const std::string& text) {
+    IsEmailValidated.OnNext(foundation::TextValidate::IsEmail(text));
+}
+
+void EditProfileDataPanelPod::ValidatePhoneLength(const std::string& text, std::size_t length) {
+    IsPhoneNumberValidated.OnNext(!text.empty() && text.front() == '0' && CharacterCount(text) >= length);
+}
+
+bool EditProfileDataPanelPod::IsValidCheckPersonID(const std::string& pid) {
+    if (pid.size() != CITIZEN_ID_LENGTH) {
+        return false;
+    }
+    for (char c : pid) {
+        if (!IsDigit(c)) {
+            return false;
+        }
+    }
+    int sum = 0;
+    for (std::size_t i = 0; i + 1 < CITIZEN_ID_LENGTH; ++i) {
+        sum += (pid[i] - '0') * static_cast<int>(CITIZEN_ID_LENGTH - i);
+    }
+    const int checkDigit = (11 - sum % 11) % 10;
+    return pid.back() - '0' == checkDigit;
+}
+
+} // namespace accounts

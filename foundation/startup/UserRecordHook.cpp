@@ -1,0 +1,10 @@
+#include "foundation/startup/UserRecordHook.h"
+
+namespace foundation {
+
+UserRecordHook& UserRecordHook::Current() {
+    static UserRecordHook hook;
+    return hook;
+}
+
+} // namespace foundation

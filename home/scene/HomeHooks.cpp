@@ -1,0 +1,21 @@
+#include "home/scene/HomeHooks.h"
+
+#include "accounts/settings/LogOutHooks.h"
+#include "foundation/providers/PodProvider.h"
+#include "home/bonus/ClickBonus.h"
+#include "home/scene/HomePod.h"
+#include "home/scene/PersonalizePod.h"
+
+namespace home {
+
+void HomeHooks::Install() {
+    accounts::LogOutHooks::Add("home", [] {
+        auto& personalizePod = foundation::PodProvider::Instance().Get<PersonalizePod>();
+        personalizePod.SetSaveLatestQuizFormFinish(true);
+        personalizePod.SetSaveLatestQuizTestFinish(true);
+        foundation::PodProvider::Instance().Get<HomePod>().isGreeting = false;
+        ClickBonus::Reset();
+    });
+}
+
+} // namespace home
