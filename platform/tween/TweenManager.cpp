@@ -46,6 +46,16 @@ size_t TweenManager::PlayingCount() const {
     return playing;
 }
 
+size_t TweenManager::EndingCount() const {
+    size_t ending = 0;
+    for (const auto& tween : tweens) {
+        if (!tween->nested && tween->IsPlaying() && tween->Loops() >= 0) {
+            ++ending;
+        }
+    }
+    return ending;
+}
+
 void TweenManager::Tick(double scaledDelta, double unscaledDelta) {
     // Tweens created by callbacks during this loop are appended and first play next frame.
     size_t count = tweens.size();

@@ -30,6 +30,8 @@ public:
     void KillAll(bool complete = false);
     // Tweens the manager drives that are playing (not paused, not complete, not killed).
     size_t PlayingCount() const;
+    // Of those, the ones that end by themselves: endless loops are left out.
+    size_t EndingCount() const;
 
     void Tick(double scaledDelta, double unscaledDelta) override;
     bool IsIdle() const override { return PlayingCount() == 0; }
