@@ -36,4 +36,11 @@ Color Color::FromHex(std::string_view hex, float alpha) {
     return *color;
 }
 
+Color Color::FromPremultipliedArgb(std::uint32_t argb) {
+    float a = static_cast<float>((argb >> 24) & 0xff) / 255.0f;
+    if (a <= 0.0f) return Transparent();
+    auto channel = [a](std::uint32_t v) { return static_cast<float>(v & 0xff) / 255.0f / a; };
+    return {channel(argb >> 16), channel(argb >> 8), channel(argb), a};
+}
+
 } // namespace platform::render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,8 @@ struct Color {
     static std::optional<Color> TryParseHex(std::string_view hex);
     // For constants written in code: a malformed value throws std::invalid_argument.
     static Color FromHex(std::string_view hex, float alpha = 1.0f);
+    // One pixel of a Cairo ARGB32 surface (premultiplied); fully transparent reads as Transparent().
+    static Color FromPremultipliedArgb(std::uint32_t argb);
 
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Color MultipliedAlpha(float factor) const { return {r, g, b, a * factor}; }

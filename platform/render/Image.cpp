@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +69,18 @@ Image::Image(cairo_surface_t* surface)
 Image::~Image() {
     for (cairo_surface_t* level : levels) cairo_surface_destroy(level);
     cairo_surface_destroy(surface);
+}
+
+Color Image::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Transparent();
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return Color::Transparent();
+    auto row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * cairo_image_surface_get_stride(surface));
+    std::uint32_t argb = row[x];
+    // A picture without alpha leaves the top byte undefined.
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24) argb |= 0xff000000u;
+    return Color::FromPremultipliedArgb(argb);
 }
 
 cairo_surface_t* Image::Level(int level) const {

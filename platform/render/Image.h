@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Color.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    // One pixel, straight alpha; Transparent() outside the picture. For tests reading a shot.
+    Color PixelAt(int x, int y) const;
     cairo_surface_t* Native() const { return surface; }
     // The picture halved `level` times (0: itself), made on first use: drawing much smaller
     // than the original samples a halved copy, which is fast and does not alias.

@@ -46,11 +46,7 @@ Color Surface::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= pixelWidth || y >= pixelHeight) return Color::Transparent();
     cairo_surface_flush(surface);
     auto row = reinterpret_cast<const std::uint32_t*>(Data() + static_cast<size_t>(y) * Stride());
-    std::uint32_t argb = row[x];
-    float a = static_cast<float>((argb >> 24) & 0xff) / 255.0f;
-    if (a <= 0.0f) return Color::Transparent();
-    auto channel = [a](std::uint32_t v) { return static_cast<float>(v & 0xff) / 255.0f / a; };
-    return {channel(argb >> 16), channel(argb >> 8), channel(argb), a};
+    return Color::FromPremultipliedArgb(row[x]);
 }
 
 void Surface::Flush() const { cairo_surface_flush(surface); }
