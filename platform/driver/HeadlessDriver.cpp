@@ -7,6 +7,7 @@
 #include "platform/backend/WorkerPool.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FallbackTextMeasurer.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +32,28 @@ namespace platform::driver {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// Input and a scene load start work the next frames finish; a wait, a shot or a check take no
+// time beyond what they say.
+bool SettlesAfter(Kind kind) {
+    switch (kind) {
+    case Kind::Tap:
+    case Kind::TapAt:
+    case Kind::Scroll:
+    case Kind::Type:
+    case Kind::Key:
+    case Kind::Back:
+    case Kind::Scene:
+        return true;
+    case Kind::Wait:
+    case Kind::Shot:
+    case Kind::ExpectVisible:
+    case Kind::ExpectHidden:
+    case Kind::ExpectText:
+        return false;
+    }
+    return false;
+}
 
 std::string Target(const ScriptCommand& command) { return command.category + "/" + command.name; }
 
@@ -80,8 +104,14 @@ bool HeadlessDriver::Execute(const ScriptCommand& command, std::string* reasonOu
         // frame of a wait the work in flight finishes first, so a script plays the same however
         // loaded the machine is.
         const double frameMillis = runtime.FixedFrameSeconds() * 1000.0;
-        const int frames = command.waitFrames > 0 ? command.waitFrames
-                                                  : static_cast<int>(std::ceil(command.waitMillis / frameMillis));
+        // The nearest whole frame count, not one more for the rounding of a frame's length.
+        const double exact = command.waitFrames > 0 ? command.waitFrames : std::ceil(command.waitMillis / frameMillis - 1e-6);
+        if (!(exact >= 0 && exact <= std::numeric_limits<int>::max())) {
+            reason = "a wait of " + std::to_string(exact) + " frames is too long to run";
+            ok = false;
+            break;
+        }
+        const int frames = static_cast<int>(exact);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WAIT_WORKERS_LIMIT_SECONDS);
         for (int i = 0; i < frames; ++i) {
             runtime.Step(1);
@@ -138,7 +168,7 @@ bool HeadlessDriver::Execute(const ScriptCommand& command, std::string* reasonOu
         ok = LoadScene(command, reason);
         break;
     }
-    if (ok) Settle();
+    if (ok && SettlesAfter(command.kind)) Settle();
     if (!ok && reasonOut) *reasonOut = reason;
     return ok;
 }
@@ -269,6 +299,18 @@ bool HeadlessDriver::LoadScene(const ScriptCommand& command, std::string& reason
     return true;
 }
 
-void HeadlessDriver::Settle() { runtime.PumpUntilIdle(settleFrames); }
+void HeadlessDriver::Settle() {
+    for (int i = 0; i < settleFrames && !AtRest(); ++i) runtime.Step(1);
+}
+
+bool HeadlessDriver::AtRest() const {
+    bool animating = false;
+    if (const runtime::IFrameStage* stage = runtime.TweenStage()) {
+        auto* tweens = dynamic_cast<const tween::TweenManager*>(stage);
+        animating = tweens ? tweens->EndingCount() > 0 : !stage->IsIdle();
+    }
+    return !animating && runtime.GetDispatcher().IsEmpty() && !runtime.GetInput().HasPending() &&
+           !runtime.Scenes().IsLoading();
+}
 
 } // namespace platform::driver

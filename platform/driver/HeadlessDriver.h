@@ -19,12 +19,16 @@ class EventSystem;
 
 namespace platform::driver {
 
-// Plays a headless script against a runtime on the virtual clock. Input goes through the
-// runtime's input stage like a person's would; after every line the frames run until the app is
-// idle (at most settleFrames), so a script gives the same pictures on every run.
+// Plays a headless script against a runtime on the virtual clock, keeping time as the window
+// does: a wait lets exactly its time pass, a shot or a check takes none. Input goes through the
+// runtime's input stage like a person's would; after it the frames run until the app is at rest
+// (at most settleFrames), so a script gives the same pictures on every run. At rest: nothing
+// queued, no scene loading, no tween playing that will end. Timers, per-frame streams and
+// endless loops are the app keeping time, and only a wait runs them on.
 class HeadlessDriver {
 public:
-    // Two seconds: long enough for the views' animations, bounded for ones that loop forever.
+    // Two seconds: long enough for the views' animations, bounded for ones that keep starting
+    // each other.
     static constexpr int DEFAULT_SETTLE_FRAMES = 120;
     // Real time one "wait" gives the backend's workers at the most, should their work never end.
     static constexpr int WAIT_WORKERS_LIMIT_SECONDS = 30;
@@ -35,7 +39,8 @@ public:
     // Every command in order; stops at the first that fails, with
     // "SCRIPT:LINE: the line\n  reason" in *failure.
     bool Run(const HeadlessScript& script, std::string* failure = nullptr);
-    // One command, then the settling frames; false with the reason in *reason.
+    // One command, then, after input or a scene, the settling frames; false with the reason in
+    // *reason.
     bool Execute(const ScriptCommand& command, std::string* reason = nullptr);
 
     // Names the script in failure messages.
@@ -51,6 +56,7 @@ private:
     bool Shot(const ScriptCommand& command, std::string& reason);
     bool LoadScene(const ScriptCommand& command, std::string& reason);
     void Settle();
+    bool AtRest() const;
 
     runtime::Runtime& runtime;
     ui::EventSystem& events;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/runtime/Handle.h"
 #include "platform/runtime/Scene.h"
+#include "platform/rx/FrameStreams.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -15,18 +18,23 @@
 
 // A small scene of the tests' own: view Demo/Main with a Thai title, a name field, the button
 // Demo/Next that swaps it for view Demo/Second, the button Demo/Under beneath a blocking overlay,
-// and the button Demo/Off that is not interactable.
+// the button Demo/Off that is not interactable, and the button Demo/Award that opens the popup
+// Demo/Popup: it fades in, glows in an endless loop and closes itself after AWARD_SECONDS.
 struct DemoScene {
     using SceneObject = platform::runtime::SceneObject;
     using Color = platform::runtime::Color;
 
     static constexpr Color PRIMARY{0x5B / 255.0f, 0x7C / 255.0f, 0xFA / 255.0f, 1};
     static constexpr Color INK{0x23 / 255.0f, 0x26 / 255.0f, 0x4A / 255.0f, 1};
+    static constexpr Color AWARD{0xFF / 255.0f, 0xB8 / 255.0f, 0x6B / 255.0f, 1};
+    static constexpr double AWARD_SECONDS = 2;
 
     int nextTaps = 0;
     int underTaps = 0;
     int offTaps = 0;
+    int awardTaps = 0;
     std::string endEdit;
+    platform::rx::Disposable awardClose;
 
     static platform::ui::Text& Label(SceneObject& parent, const std::string& name, float left, float top, float width,
                                      float height, const std::string& value, float size = 38) {
@@ -89,5 +97,27 @@ struct DemoScene {
         SceneObject& overlay = Place(main, "Overlay", 0, 950, 1080, 220);
         CanvasGroup::Of(overlay).SetBlocksRaycasts(true);
         overlay.AddComponent<Image>().SetColor({0, 0, 0, 0.6f});
+
+        // Last, so it lies over everything else.
+        SceneObject& popup = Place(canvasObject, "Popup", 140, 1300, 800, 500);
+        popup.AddComponent<Image>().SetColor(AWARD);
+        auto& popupView = popup.AddComponent<UIView>();
+        popupView.SetCategoryAndName("Demo", "Popup");
+        Label(popup, "Points", 140, 1300, 800, 500, "+50 แต้ม").SetAlignment(TextAlignment::Center);
+        auto& glow = Place(popup, "Glow", 160, 1320, 80, 80).AddComponent<Image>();
+        glow.SetColor({1, 1, 1, 0});
+        popupView.Hide(true);
+        MakeButton(main, "Award", 700, "รับแต้ม", awardTaps).AddListener([this, &popupView, &glow] {
+            popupView.Show();
+            platform::tween::Tweens::To<float>([&glow] { return glow.GetColor().a; },
+                                               [&glow](float a) { glow.SetColor({1, 1, 1, a}); }, 1.0f, 0.5f)
+                .SetLoops(-1, platform::tween::LoopType::Yoyo)
+                .SetLink(glow.GetSceneObject());
+            platform::runtime::Handle<UIView> view(&popupView);
+            awardClose = platform::rx::Timer(std::chrono::duration<double>(AWARD_SECONDS))
+                             .Subscribe([view](platform::rx::Unit) {
+                                 if (auto* shown = view.Get()) shown->Hide();
+                             });
+        });
     }
 };

@@ -166,6 +166,52 @@ TEST_F(HeadlessDriverTest, WaitsInTimeAndInFrames) {
     EXPECT_NEAR(runtime.UnscaledTime() - before, 10 / 60.0 + 1.75, 1e-6);
 }
 
+// The popup glows in an endless loop and closes itself on a timer, as the app's points popup
+// does: neither may make a line take time it does not say.
+TEST_F(HeadlessDriverTest, KeepsTimeAsTheWindowDoesWhileAPopupGlowsAndCountsDown) {
+    ASSERT_EQ(RunScript(""), "");
+    const double frame = runtime.FixedFrameSeconds();
+    struct Step {
+        const char* line;
+        double seconds; // what the line takes on the virtual clock
+    };
+    // The tap: delivered in the next frame, then the popup's fade-in (0.25 s) plays out.
+    const Step steps[] = {
+        {"tap Demo/Award", frame + 0.25},
+        {"shot popup", 0},
+        {"expect-visible Demo/Popup", 0},
+        {"expect-text Demo/Popup +50", 0},
+        {"wait 1s", 1},
+        {"wait 30f", 0.5},
+        {"shot popup_later", 0},
+        {"expect-visible Demo/Popup", 0},
+        {"wait 500ms", 0.5},
+        {"expect-hidden Demo/Popup", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        auto script = HeadlessScript::Parse(step.line);
+        ASSERT_TRUE(script);
+        double before = runtime.UnscaledTime();
+        std::string failure;
+        ASSERT_TRUE(driver.Run(*script, &failure)) << failure;
+        EXPECT_NEAR(runtime.UnscaledTime() - before, step.seconds, frame + 1e-6);
+    }
+    EXPECT_EQ(demo.awardTaps, 1);
+
+    // The shots hold the popup: its card, lying at (140, 1300) logical, drawn at half size.
+    for (const char* name : {"popup", "popup_later"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        auto png = platform::render::Image::LoadFile(shots + "/" + name + ".png", &error);
+        ASSERT_NE(png, nullptr) << error;
+        platform::render::Color card = png->PixelAt(200 / 2, 1700 / 2);
+        EXPECT_NEAR(card.r, DemoScene::AWARD.r, 0.02);
+        EXPECT_NEAR(card.g, DemoScene::AWARD.g, 0.02);
+        EXPECT_NEAR(card.b, DemoScene::AWARD.b, 0.02);
+    }
+}
+
 TEST_F(HeadlessDriverTest, ScrollsANamedListOrTheListUnderANamedButton) {
     auto top = [this] { return lists.list->Content()->GetScreenRect().y; };
     EXPECT_EQ(RunScript("scroll Demo/List 0 300", "ListScene"), "");
