@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 namespace backend::config {
@@ -18,23 +19,31 @@ using platform::backend::ValueMap;
 
 namespace {
 
-[[noreturn]] void TooDeep() {
-    throw std::invalid_argument("nests deeper than " + std::to_string(Value::MAX_DEPTH) + " levels");
+[[noreturn]] void TooDeep(const std::string& field) {
+    throw std::invalid_argument("field " + field + " nests deeper than " + std::to_string(Value::MAX_DEPTH) + " levels");
 }
 
-// room: how many more levels of arrays and maps json may open (the parser itself does not recurse).
-Value ToValue(const nlohmann::json& json, int room) {
+// field names json for errors ("stock", "limits.daily", "codes[2]"); room: how many more levels
+// of arrays and maps it may open (the parser itself does not recurse).
+Value ToValue(const nlohmann::json& json, const std::string& field, int room) {
     switch (json.type()) {
     case nlohmann::json::value_t::null: return Value();
     case nlohmann::json::value_t::boolean: return Value(json.get<bool>());
     case nlohmann::json::value_t::number_integer: return Value(json.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned: return Value(static_cast<std::int64_t>(json.get<std::uint64_t>()));
+    case nlohmann::json::value_t::number_unsigned: {
+        // Above the signed range a cast would wrap (a stock of 2^64-1 would read -1, unlimited).
+        const auto number = json.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            throw std::invalid_argument("field " + field + ": " + std::to_string(number) + " is beyond the 64-bit integer range");
+        }
+        return Value(static_cast<std::int64_t>(number));
+    }
     case nlohmann::json::value_t::number_float: return Value(json.get<double>());
     case nlohmann::json::value_t::string: return Value(json.get<std::string>());
     case nlohmann::json::value_t::array: {
-        if (room == 0) TooDeep();
+        if (room == 0) TooDeep(field);
         ValueArray items;
-        for (const auto& item : json) items.push_back(ToValue(item, room - 1));
+        for (const auto& item : json) items.push_back(ToValue(item, field + "[" + std::to_string(items.size()) + "]", room - 1));
         return Value(std::move(items));
     }
     case nlohmann::json::value_t::object: {
@@ -45,9 +54,11 @@ Value ToValue(const nlohmann::json& json, int room) {
             if (!parsed || !parsed->IsDocument()) throw std::invalid_argument("bad reference " + path);
             return Value::Reference(path);
         }
-        if (room == 0) TooDeep();
+        if (room == 0) TooDeep(field);
         ValueMap fields;
-        for (const auto& [key, item] : json.items()) fields.emplace(key, ToValue(item, room - 1));
+        for (const auto& [key, item] : json.items()) {
+            fields.emplace(key, ToValue(item, field.empty() ? key : field + "." + key, room - 1));
+        }
         return Value(std::move(fields));
     }
     default: throw std::invalid_argument("unsupported JSON value");
@@ -95,7 +106,7 @@ SeedJson::Documents SeedJson::ReadDocuments(const std::filesystem::path& file) {
             throw std::runtime_error("bad document " + path + " in " + file.string());
         }
         try {
-            documents[path] = ToValue(fields, Value::MAX_DEPTH).AsMap();
+            documents[path] = ToValue(fields, "", Value::MAX_DEPTH).AsMap();
         } catch (const std::exception& error) {
             throw std::runtime_error(std::string(error.what()) + " in " + path + " of " + file.string());
         }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -114,6 +115,35 @@ TEST_F(ConfigTest, ASeedFileNestedTooDeeplyIsRefusedWithItsName) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("deep.json"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("deeper"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(ConfigTest, SeedIntegersBeyondTheSignedRangeAreRefusedWithTheFileAndTheField) {
+    const fs::path file = folder / "big.json";
+    struct Case {
+        const char* fields;
+        const char* field;   // named in the error; nullptr: read
+    };
+    const Case cases[] = {
+        {R"({"stock": 18446744073709551615})", "field stock:"},
+        {R"({"limits": {"daily": 9223372036854775808}})", "field limits.daily:"},
+        {R"({"codes": [1, 9223372036854775808]})", "field codes[1]:"},
+        {R"({"stock": 9223372036854775807})", nullptr},
+    };
+    for (const auto& c : cases) {
+        Write(file, std::string(R"({"rewards/x": )") + c.fields + "}");
+        if (!c.field) {
+            EXPECT_EQ(SeedJson::ReadDocuments(file).at("rewards/x").at("stock"), Value(std::numeric_limits<std::int64_t>::max()));
+            continue;
+        }
+        try {
+            SeedJson::ReadDocuments(file);
+            ADD_FAILURE() << c.fields << " was read";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+            EXPECT_NE(message.find("big.json"), std::string::npos) << message;
+        }
     }
 }
 
