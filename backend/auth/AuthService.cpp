@@ -1,8 +1,7 @@
 #include "backend/auth/AuthService.h"
 
-#include "backend/auth/EmailAddress.h"
 #include "backend/auth/PasswordHasher.h"
-#include "backend/auth/Utf8CodePoints.h"
+#include "platform/backend/AccountRules.h"
 #include "platform/backend/AuthError.h"
 #include "platform/backend/AutoId.h"
 #include "platform/runtime/Log.h"
@@ -10,6 +9,7 @@
 
 namespace backend::auth {
 
+using platform::backend::AccountRules;
 using platform::backend::AuthError;
 using platform::backend::AutoId;
 using platform::runtime::Log;
@@ -58,16 +58,14 @@ std::string TokenHash(const std::string& token) { return Crypto::Sha256Hex(token
 
 std::string ValidEmailOrThrow(const std::string& email) {
     if (email.empty()) throw AuthError(AuthError::MISSING_EMAIL, "An email address must be provided.");
-    auto normalised = EmailAddress::Normalise(email);
+    auto normalised = AccountRules::NormaliseEmail(email);
     if (!normalised) throw AuthError(AuthError::INVALID_EMAIL, "The email address is badly formatted.");
     return *normalised;
 }
 
 void CheckPasswordStrength(const std::string& password) {
-    // Characters, not bytes: a Thai letter takes three. Text that is not UTF-8 is no password.
-    auto characters = Utf8CodePoints::Count(password);
-    if (!characters || *characters < AuthService::MIN_PASSWORD_LENGTH) {
-        throw AuthError(AuthError::WEAK_PASSWORD, "The password must be 6 characters long or more.");
+    if (!AccountRules::IsAcceptedPassword(password)) {
+        throw AuthError(AuthError::WEAK_PASSWORD, "The password must be 6 characters long or more, without control characters.");
     }
 }
 
@@ -155,7 +153,7 @@ AuthService::AuthSession AuthService::SignInWithApple(const std::string& identit
 AuthService::AuthSession AuthService::SignInWithProvider(const std::string& providerId, const std::string& subject,
                                                          const std::string& email, const std::string& displayName) {
     std::optional<std::string> address;
-    if (!email.empty()) address = EmailAddress::Normalise(email);
+    if (!email.empty()) address = AccountRules::NormaliseEmail(email);
     AuthSession session;
     database.Transaction([&] {
         std::optional<UserInfo> user;
@@ -225,7 +223,7 @@ std::optional<AuthService::UserInfo> AuthService::ReadUser(const char* whereSql,
 }
 
 std::optional<AuthService::UserInfo> AuthService::FindUserByEmail(const std::string& email) {
-    auto address = EmailAddress::Normalise(email);
+    auto address = AccountRules::NormaliseEmail(email);
     if (!address) return std::nullopt;
     return ReadUser("email = ?1", *address);
 }

@@ -15,9 +15,11 @@
 namespace backend::auth {
 
 // Accounts in tables of the backend's SQLite file (auth_accounts, auth_provider_links,
-// auth_sessions, auth_password_resets). Addresses are normalised to lower case; passwords are kept
-// only as PasswordHasher hashes; session and reset tokens are 32 random bytes of which only the
-// SHA-256 is stored. Facebook and Apple identities come only from tokens verified here.
+// auth_sessions, auth_password_resets). Addresses and passwords are those that
+// platform::backend::AccountRules accepts, the forms' rule too; addresses are kept as it
+// normalises them (lower case); passwords are kept only as PasswordHasher hashes; session and
+// reset tokens are 32 random bytes of which only the SHA-256 is stored. Facebook and Apple
+// identities come only from tokens verified here.
 // Failures throw platform::backend::AuthError with the codes of its table. Thread-safe.
 class AuthService {
 public:
@@ -26,7 +28,6 @@ public:
     using Timestamp = platform::backend::Timestamp;
     using Clock = std::function<Timestamp()>;
 
-    static constexpr std::size_t MIN_PASSWORD_LENGTH = 6;   // code points
     static constexpr std::int64_t RESET_TOKEN_LIFETIME_MICROS = 3600LL * 1000 * 1000;
 
     // socialFolder holds the stand-in providers' keys (the verifiers read them).

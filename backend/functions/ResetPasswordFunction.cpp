@@ -1,6 +1,6 @@
 #include "backend/functions/ResetPasswordFunction.h"
 
-#include "backend/auth/EmailAddress.h"
+#include "platform/backend/AccountRules.h"
 #include "platform/backend/FunctionsError.h"
 
 namespace backend::functions {
@@ -11,7 +11,7 @@ using platform::backend::Value;
 
 Value ResetPasswordFunction::Run(const FunctionRequest& request) {
     const std::string& email = request.RequireString("useremail");
-    auto address = auth::EmailAddress::Normalise(email);
+    auto address = platform::backend::AccountRules::NormaliseEmail(email);
     if (!address) throw FunctionsError(GrpcStatus::INVALID_ARGUMENT, "auth/invalid-email");
     environment.store.GetDatabase().Transaction([&] {
         auto user = environment.auth.FindUserByEmail(*address);

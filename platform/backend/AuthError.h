@@ -20,7 +20,7 @@ namespace platform::backend {
 //   13 MissingEmail
 //   14 UserNotFound             no account for the address
 //   15 RequiresRecentLogin
-//   16 WeakPassword             fewer than 6 characters
+//   16 WeakPassword             not a password AccountRules accepts (too short, a control character)
 //   17 EmailAlreadyInUse
 //   18 NoSignedInUser           an operation that needs a signed-in user without one
 class AuthError : public BackendError {

@@ -1,7 +1,6 @@
 #include "backend/auth/AuthService.h"
-#include "backend/auth/EmailAddress.h"
 #include "backend/auth/PasswordHasher.h"
-#include "backend/auth/Utf8CodePoints.h"
+#include "platform/backend/AccountRules.h"
 #include "platform/backend/AuthError.h"
 #include "platform/social/LocalAppleProvider.h"
 #include "platform/social/LocalFacebookProvider.h"
@@ -18,10 +17,9 @@
 #include <memory>
 
 using backend::auth::AuthService;
-using backend::auth::EmailAddress;
 using backend::auth::PasswordHasher;
-using backend::auth::Utf8CodePoints;
 using backend::store::Database;
+using platform::backend::AccountRules;
 using platform::backend::AuthError;
 using platform::backend::Timestamp;
 using platform::social::LocalAppleProvider;
@@ -70,15 +68,6 @@ protected:
 
 } // namespace
 
-TEST(EmailAddressTest, NormalisesAndValidates) {
-    EXPECT_EQ(EmailAddress::Normalise("  Nok.Jai@Example.CO.th "), "nok.jai@example.co.th");
-    EXPECT_EQ(EmailAddress::Normalise("a+tag@b.io"), "a+tag@b.io");
-    for (const char* bad : {"", "plain", "@b.io", "a@", "a@b", "a@@b.io", "a b@c.io", "a@b..io", ".a@b.io", "a@b.c",
-                            "นก@b.io", "a@-b.io"}) {
-        EXPECT_FALSE(EmailAddress::Normalise(bad).has_value()) << bad;
-    }
-}
-
 TEST(PasswordHasherTest, SaltedAndVerifiable) {
     std::string a = PasswordHasher::Hash("secret1");
     std::string b = PasswordHasher::Hash("secret1");
@@ -89,26 +78,24 @@ TEST(PasswordHasherTest, SaltedAndVerifiable) {
     EXPECT_FALSE(PasswordHasher::Verify("secret1", "garbage"));
 }
 
-TEST(PasswordUtf8Test, CountsCodePointsAndRefusesInvalidText) {
-    struct Case {
-        const char* text;
-        std::optional<std::size_t> count;
-    };
-    const Case cases[] = {
-        {"", 0},
-        {"abc", 3},
-        {"\u0e01\u0e02", 2},           // two Thai letters, six bytes
-        {"\u00e9\U0001F600", 2},       // two- and four-byte forms
-        {"\x80", std::nullopt},          // continuation byte first
-        {"\xC0\xAF", std::nullopt},      // overlong '/'
-        {"\xE0\x80\xAF", std::nullopt},  // overlong '/'
-        {"\xED\xA0\x80", std::nullopt},  // surrogate
-        {"\xF4\x90\x80\x80", std::nullopt},   // past U+10FFFF
-        {"\xF8\x88\x80\x80\x80", std::nullopt},
-        {"abc\xE0\xB8", std::nullopt},   // cut short at the end
-        {"a\xE0\xB8z", std::nullopt},    // cut short inside
-    };
-    for (const auto& c : cases) EXPECT_EQ(Utf8CodePoints::Count(c.text), c.count) << c.text;
+TEST_F(AuthServiceTest, AccountCreationAcceptsExactlyTheClientRules) {
+    // What a registration form may let through, by the same rule the form calls.
+    const std::string emails[] = {"first_last@example.com", "a+tag@b.io", "1@163.com", "a@x.co", "A@B.IO",
+                                  "a@xn--12c1fe0br.xn--o3cw4h", "\u0e19\u0e01@b.io", "a@my_school.ac.th", "a@b-.io",
+                                  "a@b.-io", "a@b.12", "a@1.2.3.45", "a@" + std::string(64, 'b') + ".io"};
+    int n = 0;
+    for (const auto& email : emails) {
+        int expected = AccountRules::IsAcceptedEmail(email) ? 0 : AuthError::INVALID_EMAIL;
+        EXPECT_EQ(CodeOf([&] { auth->CreateUserWithEmailAndPassword(email, "pass1234"); }), expected) << email;
+        ++n;
+    }
+    const std::string passwords[] = {"pass word", "\U0001F600\U0001F600\U0001F600", "\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48",
+                                     "abc\tdef", "abcdef\n", std::string("abc\0def", 7), "abc\u0085def", "abcde\xFF"};
+    for (const auto& password : passwords) {
+        int expected = AccountRules::IsAcceptedPassword(password) ? 0 : AuthError::WEAK_PASSWORD;
+        std::string email = "pw" + std::to_string(n++) + "@example.com";
+        EXPECT_EQ(CodeOf([&] { auth->CreateUserWithEmailAndPassword(email, password); }), expected) << password;
+    }
 }
 
 TEST_F(AuthServiceTest, PasswordMinimumCountsCharactersNotBytes) {
