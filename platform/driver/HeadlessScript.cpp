@@ -4,9 +4,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <map>
-#include <sstream>
+#include <memory>
 
 namespace platform::driver {
 
@@ -16,6 +19,11 @@ using Kind = ScriptCommand::Kind;
 
 // Far beyond any list, and well inside what a float holds exactly enough.
 constexpr double MAX_SCROLL = 100000;
+// Far beyond any script a person writes; a wrong file (a device, a disk image) stops here.
+constexpr size_t MAX_SCRIPT_BYTES = 16 * 1024 * 1024;
+// Far beyond any script, and frame counts an int holds.
+constexpr double MAX_WAIT_MILLIS = 3600.0 * 1000.0;
+constexpr double MAX_WAIT_FRAMES = 1e6;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -55,21 +63,26 @@ bool ParseTarget(std::string_view word, ScriptCommand& command, std::string& rea
 
 bool ParseWait(std::string_view word, ScriptCommand& command, std::string& reason) {
     double value = 0;
+    bool frames = false;
     if (word.ends_with("ms") && ParseNumber(word.substr(0, word.size() - 2), value) && value >= 0) {
         command.waitMillis = value;
-        return true;
-    }
-    if (word.ends_with("s") && ParseNumber(word.substr(0, word.size() - 1), value) && value >= 0) {
+    } else if (word.ends_with("s") && ParseNumber(word.substr(0, word.size() - 1), value) && value >= 0) {
         command.waitMillis = value * 1000.0;
-        return true;
+    } else if (word.ends_with("f") && ParseNumber(word.substr(0, word.size() - 1), value) && value >= 0 &&
+               value == std::floor(value)) {
+        frames = true;
+    } else {
+        reason = "expected a duration such as 500ms, 2s or 10f, found \"" + std::string(word) + "\"";
+        return false;
     }
-    if (word.ends_with("f") && ParseNumber(word.substr(0, word.size() - 1), value) && value >= 0 &&
-        value == std::floor(value) && value <= 1e6) {
-        command.waitFrames = static_cast<int>(value);
-        return true;
+    if (frames ? value > MAX_WAIT_FRAMES : command.waitMillis > MAX_WAIT_MILLIS) {
+        reason = "a wait lasts at most an hour (3600s) or " + std::to_string(static_cast<int>(MAX_WAIT_FRAMES)) +
+                 " frames, found \"" + std::string(word) + "\"";
+        command.waitMillis = 0;
+        return false;
     }
-    reason = "expected a duration such as 500ms, 2s or 10f, found \"" + std::string(word) + "\"";
-    return false;
+    if (frames) command.waitFrames = static_cast<int>(value);
+    return true;
 }
 
 bool ParseLine(std::string_view body, ScriptCommand& command, std::string& reason) {
@@ -213,15 +226,26 @@ std::optional<HeadlessScript> HeadlessScript::Parse(std::string_view source, std
 }
 
 std::optional<HeadlessScript> HeadlessScript::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read the script " + path;
+    auto fail = [&](const std::string& reason) -> std::optional<HeadlessScript> {
+        if (error) *error = "cannot read the script " + path + ": " + reason;
         return std::nullopt;
+    };
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return fail(ec ? ec.message() : "No such file or directory");
+    // Opening a folder succeeds and reads as empty: a script of no commands that passes.
+    if (std::filesystem::is_directory(status)) return fail("it is a folder, not a file");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return fail(std::strerror(errno));
+    std::string content;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        if (content.size() + n > MAX_SCRIPT_BYTES) return fail("it is larger than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes");
+        content.append(buffer, n);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    if (std::ferror(file.get())) return fail(std::strerror(errno));
     std::string parseError;
-    auto script = Parse(content.str(), &parseError);
+    auto script = Parse(content, &parseError);
     if (!script && error) *error = path + ": " + parseError;
     return script;
 }

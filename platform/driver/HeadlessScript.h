@@ -11,7 +11,8 @@ namespace platform::driver {
 
 // A script for the headless driver, one command a line; blank lines and lines starting with #
 // are skipped:
-//   wait 500ms | wait 2s | wait 10f      let time or frames pass
+//   wait 500ms | wait 2s | wait 10f      let time or frames pass (at most an hour or 1000000
+//                                        frames)
 //   tap Category/Name                    the topmost active button of that category and name
 //   tap-at X Y                           a tap at logical screen coordinates (y down)
 //   scroll Category/Name DX DY           scrolls that scroll view, or the one under that view or
@@ -29,7 +30,8 @@ class HeadlessScript {
 public:
     // The whole script, or nullopt with "line N: LINE: reason" in *error for the first bad line.
     static std::optional<HeadlessScript> Parse(std::string_view source, std::string* error = nullptr);
-    // Parse of a file's content; a file that cannot be read is an error too.
+    // Parse of a file's content; a path that is no readable file (missing, a folder, refused, a
+    // read error) is an error too, with the reason.
     static std::optional<HeadlessScript> Load(const std::string& path, std::string* error = nullptr);
     // Letters, digits, '.', '_' and '-', not starting with '.': it names a file in the shots folder.
     static bool IsValidShotName(std::string_view name);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 using platform::driver::HeadlessScript;
 using platform::driver::ScriptCommand;
 using Kind = ScriptCommand::Kind;
@@ -71,6 +77,9 @@ TEST(HeadlessScriptTest, RejectsABadLineNamingIt) {
         {"wait soon", "expected a duration"},
         {"wait -5ms", "expected a duration"},
         {"wait 1.5f", "expected a duration"},
+        {"wait 1e12s", "a wait lasts at most an hour (3600s) or 1000000 frames, found \"1e12s\""},
+        {"wait 3600001ms", "a wait lasts at most"},
+        {"wait 1000001f", "a wait lasts at most"},
         {"wait 5ms later", "unexpected \"later\""},
         {"tap Home", "expected Category/Name"},
         {"tap Home/Start Button", "unexpected \"Button\""},
@@ -103,8 +112,42 @@ TEST(HeadlessScriptTest, RejectsABadLineNamingIt) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(HeadlessScript::Load("/no/such/script.txt", &error));
-    EXPECT_NE(error.find("/no/such/script.txt"), std::string::npos);
+    auto longest = HeadlessScript::Parse("wait 3600s\nwait 1000000f", &error);
+    ASSERT_TRUE(longest) << error;
+    EXPECT_EQ(longest->Commands()[0].waitMillis, 3600000);
+    EXPECT_EQ(longest->Commands()[1].waitFrames, 1000000);
+}
+
+TEST(HeadlessScriptTest, LoadRefusesWhatIsNoReadableScriptSayingWhy) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("headless-script-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "locked.txt") << "back\n";
+    fs::permissions(dir / "locked.txt", fs::perms::none);
+    std::ofstream(dir / "good.txt") << "back\nwait 1s\n";
+    struct Case {
+        fs::path path;
+        const char* reason;
+    };
+    std::vector<Case> cases{
+        {dir / "folder", "it is a folder, not a file"},
+        {dir / "missing.txt", "No such file"},
+        {"/dev/null/script.txt", "Not a directory"},
+    };
+    // Permissions do not hold for root.
+    if (::geteuid() != 0) cases.push_back({dir / "locked.txt", "Permission denied"});
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(HeadlessScript::Load(c.path.string(), &error)) << c.path;
+        EXPECT_EQ(error.rfind("cannot read the script " + c.path.string() + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    auto good = HeadlessScript::Load((dir / "good.txt").string(), &error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->Commands().size(), 2u);
+    fs::remove_all(dir);
 }
 
 TEST(HeadlessScriptTest, ParsesAScrollWithItsTargetAndDistance) {
