@@ -1,5 +1,6 @@
 #include "platform/social/SigningKey.h"
 
+#include "platform/runtime/Log.h"
 #include "platform/social/Crypto.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,12 +17,26 @@ namespace platform::social {
 
 namespace {
 
-std::string ReadKey(const std::filesystem::path& path) {
+// The key, or nullopt with the reason in why.
+std::optional<std::string> TryReadKey(const std::filesystem::path& path, std::string& why) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read signing key " + path.string());
+    if (!in) {
+        why = "it cannot be read";
+        return std::nullopt;
+    }
     std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (key.size() != SigningKey::LENGTH) throw std::runtime_error("signing key has the wrong size: " + path.string());
+    if (key.size() != SigningKey::LENGTH) {
+        why = "it holds " + std::to_string(key.size()) + " bytes, not " + std::to_string(SigningKey::LENGTH);
+        return std::nullopt;
+    }
     return key;
+}
+
+std::string ReadKey(const std::filesystem::path& path) {
+    std::string why;
+    auto key = TryReadKey(path, why);
+    if (!key) throw std::runtime_error("signing key " + path.string() + " is unusable: " + why);
+    return *key;
 }
 
 void WriteAll(int fd, const std::string& bytes, const std::filesystem::path& path) {
@@ -41,7 +57,15 @@ std::string SigningKey::LoadOrCreate(const std::filesystem::path& folder, const 
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     }
     const auto path = folder / (name + ".key");
-    if (std::filesystem::exists(path)) return ReadKey(path);
+    if (std::filesystem::exists(path)) {
+        std::string why;
+        if (auto key = TryReadKey(path, why)) return *key;
+        // A damaged stand-in key only ends the sign-ins signed with it; it must not stop the app.
+        runtime::Log::Error("The signing key " + path.string() + " is unusable (" + why + "); a new one is made.");
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        if (error) throw std::runtime_error("cannot replace signing key " + path.string() + ": " + error.message());
+    }
 
     // Write a private temporary file completely, then link it into place: link fails when
     // another process got there first, and a reader never sees a half-written key.

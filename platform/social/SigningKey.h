@@ -11,8 +11,9 @@ class SigningKey {
 public:
     static constexpr std::size_t LENGTH = 32;
 
-    // Reads the key, or creates it when absent; two processes racing here end with one key.
-    // Throws std::runtime_error when the file cannot be read or written or has the wrong size.
+    // Reads the key, or creates it when absent; two processes racing here end with one key. A key
+    // file that cannot be read or has the wrong size is logged and replaced by a new key.
+    // Throws std::runtime_error when the file cannot be written.
     static std::string LoadOrCreate(const std::filesystem::path& folder, const std::string& name);
 };
 

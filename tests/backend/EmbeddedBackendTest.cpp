@@ -3,8 +3,8 @@
 #include "platform/backend/FirestoreError.h"
 #include "platform/backend/FunctionsError.h"
 #include "platform/backend/AuthError.h"
-#include "platform/runtime/Log.h"
 #include "platform/social/LocalFacebookProvider.h"
+#include "tests/platform/runtime/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -198,15 +198,24 @@ TEST_F(EmbeddedBackendTest, DataNestedTooDeeplyIsRefusedAndAStoredOneReadsAsUnre
     auto update = embedded->GetDatabase().Prepare("UPDATE documents SET fields = ?1 WHERE path = ?2");
     update.Bind(1, text).Bind(2, path);
     ASSERT_EQ(update.Execute(), 1);
-    std::vector<std::string> errors;
-    auto previous = platform::runtime::Log::SetSink([&](platform::runtime::LogLevel level, const std::string& message) {
-        if (level == platform::runtime::LogLevel::Error) errors.push_back(message);
-    });
+    LogCapture log;
     EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->GetDocument(token, path); }), 15);
     EXPECT_EQ(CodeOf<FirestoreError>([&] { embedded->AddDocumentListener(token, path, [](const auto&) {}); }), 15);
-    platform::runtime::Log::SetSink(previous);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.front().find(path), std::string::npos) << errors.front();
+    EXPECT_EQ(log.Count(platform::runtime::LogLevel::Error, path + " is unreadable"), 2);
+}
+
+TEST_F(EmbeddedBackendTest, ATruncatedSigningKeyIsLoggedAndMadeAnew) {
+    const fs::path key = folder / EmbeddedBackend::SOCIAL_FOLDER /
+                         (std::string(platform::social::LocalFacebookProvider::KEY_NAME) + ".key");
+    ASSERT_TRUE(fs::exists(key));
+    fs::resize_file(key, 5);
+    LogCapture log;
+    ASSERT_NO_THROW(Open());
+    EXPECT_EQ(log.Count(platform::runtime::LogLevel::Error, key.string()), 1);
+    EXPECT_EQ(fs::file_size(key), 32u);
+    platform::social::LocalFacebookProvider facebook(folder / EmbeddedBackend::SOCIAL_FOLDER);
+    auto login = facebook.Login({"fb@example.com", "ฟ้า", "ใส"}, {"email"});
+    EXPECT_EQ(embedded->SignInWithFacebookToken(login.accessToken).user.email, "fb@example.com");
 }
 
 TEST_F(EmbeddedBackendTest, NoPasswordAnywhereInTheDataFolder) {
