@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/LinearGradient.h"
+#include "platform/render/PaintedGraphic.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PangoTextMeasurer.h"
 #include "platform/render/SpriteStore.h"
@@ -128,6 +129,8 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
             DrawImage(painter, *image, rect.width, rect.height, alpha);
         } else if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
             DrawText(painter, *text, alpha);
+        } else if (auto* painted = dynamic_cast<PaintedGraphic*>(graphic)) {
+            painted->Paint(painter, rect.width, rect.height, alpha);
         }
     }
     if (framed) painter.Restore();
