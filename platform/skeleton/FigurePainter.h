@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/Rect.h"
+#include "platform/skeleton/FigureData.h"
+#include "platform/skeleton/FigurePose.h"
+
+namespace platform::render {
+class Painter;
+}
+
+namespace platform::skeleton {
+
+// Draws a posed figure with Cairo: its box fitted into `box` (aspect kept, centred), each part
+// in its bone's space, coloured by its pose colour times `tint` (alpha included).
+class FigurePainter {
+public:
+    static void Draw(render::Painter& painter, const FigureData& figure, const FigurePose& pose, const render::Rect& box,
+                     render::Color tint = render::Color::White());
+};
+
+} // namespace platform::skeleton

@@ -1,0 +1,82 @@
+#include "platform/skeleton/SkeletonFigure.h"
+
+#include "platform/render/Painter.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/skeleton/FigureLoader.h"
+#include "platform/skeleton/FigurePainter.h"
+#include "platform/ui/UIVersion.h"
+
+namespace platform::skeleton {
+
+bool SkeletonFigure::Load(const std::string& path) {
+    std::shared_ptr<const FigureData> figure = FigureLoader::LoadFile(path);
+    if (!figure) return false;
+    SetFigure(std::move(figure));
+    return true;
+}
+
+void SkeletonFigure::SetFigure(std::shared_ptr<const FigureData> figure) {
+    if (!figure) {
+        runtime::Log::Error("Figure not set on " + GetSceneObject().Name() + ": no figure data");
+        return;
+    }
+    state.emplace(std::move(figure));
+    state->onComplete = [this](const TrackCompletion& completion) { completed.OnNext(completion); };
+    ui::UIVersion::Bump();
+    RefreshBusy(IsActiveAndEnabled());
+}
+
+const FigureData* SkeletonFigure::Figure() const { return state ? &state->Figure() : nullptr; }
+
+bool SkeletonFigure::SetAnimation(int track, const std::string& name, bool loop) {
+    if (!state) {
+        runtime::Log::Error("Animation \"" + name + "\" not played on " + GetSceneObject().Name() + ": no figure set");
+        return false;
+    }
+    if (!state->SetAnimation(track, name, loop)) return false;
+    ui::UIVersion::Bump();
+    RefreshBusy(IsActiveAndEnabled());
+    return true;
+}
+
+std::string SkeletonFigure::CurrentAnimation() const {
+    const AnimationData* animation = state ? state->Current() : nullptr;
+    return animation ? animation->name : std::string();
+}
+
+void SkeletonFigure::Paint(render::Painter& painter, float width, float height, float alpha) const {
+    if (!state) return;
+    render::Color tint{GetColor().r, GetColor().g, GetColor().b, alpha};
+    FigurePainter::Draw(painter, state->Figure(), state->Pose(), {0, 0, width, height}, tint);
+}
+
+void SkeletonFigure::Update() {
+    if (!state) return;
+    if (state->Update(GetRuntime().DeltaTime())) ui::UIVersion::Bump();
+    RefreshBusy(IsActiveAndEnabled());
+}
+
+void SkeletonFigure::OnEnable() {
+    PaintedGraphic::OnEnable();
+    RefreshBusy(true);
+}
+
+void SkeletonFigure::OnDisable() {
+    PaintedGraphic::OnDisable();
+    RefreshBusy(false);
+}
+
+void SkeletonFigure::RefreshBusy(bool active) {
+    bool busy = active && state && state->IsPlayingOnce();
+    if (busy == busyCallback.has_value()) return;
+    runtime::Runtime& loop = GetRuntime();
+    if (busy) {
+        busyCallback = loop.AddFrameCallback([] {});
+    } else {
+        loop.RemoveFrameCallback(*busyCallback);
+        busyCallback.reset();
+    }
+}
+
+} // namespace platform::skeleton

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/render/PaintedGraphic.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Subject.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/FigureData.h"
+#include "platform/skeleton/TrackCompletion.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::skeleton {
+
+// A skeletal figure on a UI object: drawn fitted into the object's rect, animated in the frame
+// update on the runtime's clock. The graphic's colour is the figure's tint (white with alpha 0
+// hides it); a negative x scale of the object mirrors it. Each completed cycle of the animation
+// on track 0 is sent through Completed() during the update, on the main thread. While a one-shot
+// animation has not ended, the runtime does not count as idle. Main thread only.
+class SkeletonFigure : public render::PaintedGraphic {
+public:
+    SkeletonFigure() = default;
+
+    // Loads a figure file and shows it in its own pose; false (logged) keeps what was shown.
+    bool Load(const std::string& path);
+    void SetFigure(std::shared_ptr<const FigureData> figure);
+    // nullptr before a figure is set.
+    const FigureData* Figure() const;
+
+    // The named animation from its start on the track (only 0), looping or once; false, logged,
+    // when no figure is set or it has no such animation.
+    bool SetAnimation(int track, const std::string& name, bool loop);
+    // The animation playing on track 0, or "".
+    std::string CurrentAnimation() const;
+    rx::Observable<TrackCompletion> Completed() const { return completed.AsObservable(); }
+
+    // nullptr before a figure is set.
+    const AnimationState* State() const { return state ? &*state : nullptr; }
+
+    void Paint(render::Painter& painter, float width, float height, float alpha) const override;
+
+protected:
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Keeps the runtime busy exactly while an active figure plays a one-shot.
+    void RefreshBusy(bool active);
+
+    std::optional<AnimationState> state;
+    rx::Subject<TrackCompletion> completed;
+    std::optional<uint64_t> busyCallback;
+};
+
+} // namespace platform::skeleton

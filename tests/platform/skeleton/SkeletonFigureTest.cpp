@@ -1,0 +1,77 @@
+#include "StickFigure.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/skeleton/FigureLoader.h"
+#include "platform/skeleton/SkeletonFigure.h"
+#include "tests/platform/runtime/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform::skeleton;
+using platform::runtime::LogLevel;
+
+namespace {
+
+struct SkeletonFigureTest : ::testing::Test {
+    platform::runtime::Runtime runtime;
+    SkeletonFigure& figure = runtime.CreateObject("Robot").AddComponent<SkeletonFigure>();
+    std::vector<TrackCompletion> completions;
+
+    SkeletonFigureTest() {
+        figure.SetFigure(FigureLoader::Parse(StickFigure().dump(), "stick.json"));
+        figure.Completed().Subscribe([this](const TrackCompletion& c) { completions.push_back(c); });
+    }
+};
+
+} // namespace
+
+TEST_F(SkeletonFigureTest, ALoopReportsEachCycleOnTheVirtualClock) {
+    ASSERT_TRUE(figure.SetAnimation(0, "Swing", true));
+    runtime.AdvanceMillis(950);
+    EXPECT_TRUE(completions.empty());
+    runtime.AdvanceMillis(100);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(completions[0].animation, "Swing");
+    EXPECT_EQ(completions[0].track, 0);
+    EXPECT_TRUE(completions[0].loop);
+    runtime.AdvanceMillis(2000);
+    ASSERT_EQ(completions.size(), 3u);
+    EXPECT_EQ(completions[2].cycle, 3);
+    EXPECT_TRUE(runtime.IsIdle()) << "a loop does not keep the runtime busy";
+}
+
+TEST_F(SkeletonFigureTest, AOneShotReportsOnceKeepsTheRuntimeBusyUntilThenAndHoldsItsEnd) {
+    ASSERT_TRUE(figure.SetAnimation(0, "Fade", false));
+    EXPECT_FALSE(runtime.IsIdle());
+    EXPECT_TRUE(runtime.PumpUntilIdle());
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_FALSE(completions[0].loop);
+    EXPECT_NEAR(runtime.Time(), 1.0, 0.02) << "idle once the animation has ended";
+    runtime.AdvanceMillis(3000);
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_EQ(figure.State()->Pose().PartColors()[1].a, 0) << "the last key stays";
+
+    // A hidden figure does not play, so it does not hold the runtime either.
+    figure.SetAnimation(0, "Fade", false);
+    figure.GetSceneObject().SetActive(false);
+    EXPECT_TRUE(runtime.IsIdle());
+    runtime.AdvanceMillis(2000);
+    EXPECT_EQ(completions.size(), 1u);
+}
+
+TEST_F(SkeletonFigureTest, BadCallsAreLoggedAndKeepWhatPlays) {
+    figure.SetAnimation(0, "Swing", true);
+    LogCapture log;
+    EXPECT_FALSE(figure.SetAnimation(0, "Dance", false));
+    EXPECT_FALSE(figure.Load("/nonexistent/robot.json"));
+    EXPECT_EQ(figure.CurrentAnimation(), "Swing");
+    EXPECT_EQ(figure.Figure()->name, "stick");
+    SkeletonFigure& empty = runtime.CreateObject("Empty").AddComponent<SkeletonFigure>();
+    EXPECT_FALSE(empty.SetAnimation(0, "Idle1", true));
+    EXPECT_EQ(log.Count(LogLevel::Error, "no animation \"Dance\""), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Figure not loaded: /nonexistent/robot.json"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Animation \"Idle1\" not played on Empty: no figure set"), 1);
+    runtime.Step(5);
+}
