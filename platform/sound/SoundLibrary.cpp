@@ -1,7 +1,6 @@
 #include "platform/sound/SoundLibrary.h"
 
-#include "platform/sound/MixerBackend.h"
-#include "platform/sound/SilentBackend.h"
+#include "platform/sound/OpenSoundBackend.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,12 +25,7 @@ std::string LowerExtension(const std::filesystem::path& file) {
 } // namespace
 
 std::unique_ptr<SoundLibrary> SoundLibrary::Open(const std::filesystem::path& root, LogHook log) {
-    std::string error;
-    std::unique_ptr<ISoundBackend> backend = MixerBackend::TryOpen(log, error);
-    if (!backend) {
-        Log(log, "no audio output (" + error + "); sound is silent");
-        backend = std::make_unique<SilentBackend>();
-    }
+    std::unique_ptr<ISoundBackend> backend = OpenSoundBackend(log);
     return std::make_unique<SoundLibrary>(root, std::move(backend), std::move(log));
 }
 

@@ -18,7 +18,7 @@ namespace platform::sound {
 // and mute. A clip that is not in the library is logged and plays nothing. Main thread only.
 class SoundLibrary {
 public:
-    // Plays through SDL2_mixer; where audio cannot open (no device) it logs once and is silent.
+    // On OpenSoundBackend: SDL2_mixer, or silent with one log line where no device opens.
     static std::unique_ptr<SoundLibrary> Open(const std::filesystem::path& root, LogHook log = {});
 
     SoundLibrary(const std::filesystem::path& root, std::unique_ptr<ISoundBackend> backend, LogHook log = {});
