@@ -2,6 +2,7 @@
 
 #include "backend/store/DatabaseError.h"
 #include "backend/store/FieldMerge.h"
+#include "backend/store/PrivateFolder.h"
 #include "platform/backend/AuthError.h"
 #include "platform/backend/AutoId.h"
 #include "platform/backend/FirestoreError.h"
@@ -37,7 +38,8 @@ using store::AccessRequest;
 
 EmbeddedBackend::EmbeddedBackend(EmbeddedBackendOptions optionsValue) : options(std::move(optionsValue)) {
     if (!options.clock) options.clock = &platform::backend::Timestamp::Now;
-    std::filesystem::create_directories(options.dataFolder);
+    store::PrivateFolder::Own(options.dataFolder);
+    store::PrivateFolder::Own(options.dataFolder / SOCIAL_FOLDER);
     database = std::make_unique<store::Database>(options.dataFolder / DATABASE_FILE);
     store = std::make_unique<store::DocumentStore>(*database, options.clock);
     auth = std::make_unique<auth::AuthService>(*database, options.dataFolder / SOCIAL_FOLDER, options.clock);

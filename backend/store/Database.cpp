@@ -1,6 +1,7 @@
 #include "backend/store/Database.h"
 
 #include "backend/store/DatabaseError.h"
+#include "backend/store/PrivateFolder.h"
 
 #include <sqlite3.h>
 
@@ -32,8 +33,11 @@ void Database::CreatePrivateFile(const std::filesystem::path& path) {
 
 Database::Database(const std::filesystem::path& fileValue) : file(fileValue) {
     if (file.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
+        try {
+            PrivateFolder::Create(file.parent_path());
+        } catch (const std::filesystem::filesystem_error& error) {
+            throw DatabaseError(SQLITE_CANTOPEN, "Cannot open " + file.string() + ": " + error.what());
+        }
     }
     // SQLite gives -wal and -shm the main file's mode; making all three here covers a first open
     // too, before SQLite creates them.

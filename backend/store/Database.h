@@ -24,7 +24,7 @@ namespace backend::store {
 // statements of different threads never interleave inside one transaction.
 class Database {
 public:
-    // Opens or creates the file (and its folder). Throws DatabaseError.
+    // Opens or creates the file (and its missing folders, private). Throws DatabaseError.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

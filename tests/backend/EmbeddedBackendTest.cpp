@@ -218,6 +218,30 @@ TEST_F(EmbeddedBackendTest, ATruncatedSigningKeyIsLoggedAndMadeAnew) {
     EXPECT_EQ(embedded->SignInWithFacebookToken(login.accessToken).user.email, "fb@example.com");
 }
 
+TEST_F(EmbeddedBackendTest, EveryFolderOfTheBackendIsTheOwnersAlone) {
+    auto modeOf = [](const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 0777;
+    };
+    const fs::path app = folder / "app";   // as the app leaves its own folder
+    fs::create_directories(app);
+    ASSERT_EQ(::chmod(app.c_str(), 0755), 0);
+    const fs::path data = app / "profile" / "backend";
+    const fs::path seed = fs::path(APP_SOURCE_DIR) / "assets" / "seed";
+    { EmbeddedBackend fresh({data, seed, {}, {}}); }
+    EXPECT_EQ(modeOf(app), 0755u) << "not the backend's to narrow";
+    for (const fs::path& made : {app / "profile", data, data / EmbeddedBackend::SOCIAL_FOLDER}) {
+        EXPECT_EQ(modeOf(made), 0700u) << made;
+    }
+    // Its own folders made looser by someone else are narrowed at the next start.
+    ASSERT_EQ(::chmod(data.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((data / EmbeddedBackend::SOCIAL_FOLDER).c_str(), 0775), 0);
+    { EmbeddedBackend again({data, seed, {}, {}}); }
+    EXPECT_EQ(modeOf(data), 0700u);
+    EXPECT_EQ(modeOf(data / EmbeddedBackend::SOCIAL_FOLDER), 0700u);
+}
+
 TEST_F(EmbeddedBackendTest, NoPasswordAnywhereInTheDataFolder) {
     SignUp("d@example.com", "Unmistakable-Secret-9");
     embedded->SignInWithEmailAndPassword("d@example.com", "Unmistakable-Secret-9");

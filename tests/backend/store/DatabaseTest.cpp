@@ -35,6 +35,7 @@ TEST(DatabaseTest, FilesArePrivateAndDurabilitySettingsHold) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         EXPECT_EQ(ModeOf(file.string() + suffix), 0600u) << suffix;
     }
+    EXPECT_EQ(ModeOf(file.parent_path()), 0700u) << "a folder the store makes";
     EXPECT_EQ(PragmaText(db, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(PragmaText(db, "PRAGMA synchronous"), "2");   // FULL
     EXPECT_EQ(PragmaText(db, "PRAGMA foreign_keys"), "1");
