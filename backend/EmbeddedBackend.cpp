@@ -3,6 +3,7 @@
 #include "backend/store/DatabaseError.h"
 #include "backend/store/FieldMerge.h"
 #include "backend/store/PrivateFolder.h"
+#include "backend/store/StoreCheck.h"
 #include "platform/backend/AuthError.h"
 #include "platform/backend/AutoId.h"
 #include "platform/backend/FirestoreError.h"
@@ -40,7 +41,11 @@ EmbeddedBackend::EmbeddedBackend(EmbeddedBackendOptions optionsValue) : options(
     if (!options.clock) options.clock = &platform::backend::Timestamp::Now;
     store::PrivateFolder::Own(options.dataFolder);
     store::PrivateFolder::Own(options.dataFolder / SOCIAL_FOLDER);
-    database = std::make_unique<store::Database>(options.dataFolder / DATABASE_FILE);
+    const auto file = options.dataFolder / DATABASE_FILE;
+    // A damaged or emptied store is refused before anything could write over it.
+    store::StoreCheck::BeforeOpen(file);
+    database = std::make_unique<store::Database>(file);
+    store::StoreCheck::MarkHoldsData(file);
     store = std::make_unique<store::DocumentStore>(*database, options.clock);
     auth = std::make_unique<auth::AuthService>(*database, options.dataFolder / SOCIAL_FOLDER, options.clock);
     outbox = std::make_unique<functions::Outbox>(*database);

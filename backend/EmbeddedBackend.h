@@ -27,7 +27,9 @@ public:
     static constexpr const char* SESSION_FILE = "session.json";
     static constexpr const char* SOCIAL_FOLDER = "social";
 
-    // Throws when the database cannot be opened or the first seeding fails.
+    // Throws store::DamagedStoreError for a store that fails its check at start or turned up
+    // empty after it held data (left untouched), and other errors when the database cannot be
+    // opened or the first seeding fails.
     explicit EmbeddedBackend(EmbeddedBackendOptions options);
     ~EmbeddedBackend() override;
 

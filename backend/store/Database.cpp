@@ -31,7 +31,19 @@ void Database::CreatePrivateFile(const std::filesystem::path& path) {
     ::close(fd);
 }
 
-Database::Database(const std::filesystem::path& fileValue) : file(fileValue) {
+Database::Database(const std::filesystem::path& fileValue, Access access) : file(fileValue) {
+    if (access == Access::ReadOnly) {
+        int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+        if (code != SQLITE_OK) {
+            std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
+            sqlite3_close(handle);
+            handle = nullptr;
+            throw DatabaseError(code, "Cannot open " + file.string() + ": " + message);
+        }
+        sqlite3_extended_result_codes(handle, 1);
+        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+        return;
+    }
     if (file.has_parent_path()) {
         try {
             PrivateFolder::Create(file.parent_path());
@@ -149,6 +161,48 @@ std::string Database::IntegrityCheck() {
         result += check.ColumnText(0);
     }
     return result;
+}
+
+std::string Database::QuickCheck() {
+    Statement check = Prepare("PRAGMA quick_check");
+    std::string result;
+    while (check.Step()) {
+        if (!result.empty()) result += '\n';
+        result += check.ColumnText(0);
+    }
+    return result;
+}
+
+void Database::BackupTo(const std::filesystem::path& target) {
+    const std::filesystem::path temp = target.string() + ".part";
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    CreatePrivateFile(temp);
+    sqlite3* copy = nullptr;
+    auto fail = [&](int code, const std::string& what) {
+        std::string message = what + (copy ? std::string(": ") + sqlite3_errmsg(copy) : std::string());
+        sqlite3_close(copy);
+        std::filesystem::remove(temp, ignored);
+        throw DatabaseError(code, "Cannot back up " + file.string() + " to " + target.string() + ": " + message);
+    };
+    int code = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr);
+    if (code != SQLITE_OK) fail(code, "cannot open the copy");
+    {
+        std::lock_guard lock(mutex);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", handle, "main");
+        if (!backup) fail(sqlite3_extended_errcode(copy), "cannot start");
+        code = sqlite3_backup_step(backup, -1);
+        int finished = sqlite3_backup_finish(backup);
+        if (code != SQLITE_DONE) fail(code, std::string("cannot copy: ") + sqlite3_errstr(code));
+        if (finished != SQLITE_OK) fail(finished, "cannot finish");
+    }
+    // The copy keeps the store's WAL mode; closing it folds its journal in and syncs.
+    code = sqlite3_close(copy);
+    copy = nullptr;
+    if (code != SQLITE_OK) fail(code, "cannot close the copy");
+    std::error_code error;
+    std::filesystem::rename(temp, target, error);
+    if (error) fail(SQLITE_CANTOPEN, "cannot move the copy into place: " + error.message());
 }
 
 std::int64_t Database::LastInsertRowId() {

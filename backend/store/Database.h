@@ -24,8 +24,12 @@ namespace backend::store {
 // statements of different threads never interleave inside one transaction.
 class Database {
 public:
+    // ReadOnly opens an existing file as it is, with no pragma and nothing created: for looking
+    // at a store that must not be written (checks, backups, recovery).
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens or creates the file (and its missing folders, private). Throws DatabaseError.
-    explicit Database(const std::filesystem::path& file);
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -41,6 +45,12 @@ public:
 
     // Runs "PRAGMA integrity_check"; "ok" when the file is sound.
     std::string IntegrityCheck();
+    // "PRAGMA quick_check": the same without comparing indexes to their tables, so fast enough
+    // for every start.
+    std::string QuickCheck();
+    // Copies the whole database, with the commits in its journal, into target through SQLite's
+    // online backup: written beside target, synced, then moved over it, mode 0600.
+    void BackupTo(const std::filesystem::path& target);
     std::int64_t LastInsertRowId();
     const std::filesystem::path& File() const { return file; }
     std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex); }

@@ -61,6 +61,11 @@ Statement& Statement::BindNull(int index) {
     return *this;
 }
 
+Statement& Statement::BindColumnOf(int index, const Statement& row, int column) {
+    Check(sqlite3_bind_value(handle, index, sqlite3_column_value(row.handle, column)));
+    return *this;
+}
+
 bool Statement::Step() {
     int code = sqlite3_step(handle);
     if (code == SQLITE_ROW) return true;
@@ -79,6 +84,8 @@ void Statement::Reset() {
     sqlite3_reset(handle);
     sqlite3_clear_bindings(handle);
 }
+
+int Statement::ColumnCount() const { return sqlite3_column_count(handle); }
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(handle, column) == SQLITE_NULL; }
 

@@ -30,6 +30,8 @@ public:
     Statement& Bind(int index, const char* text) { return Bind(index, std::string_view(text)); }
     Statement& BindBlob(int index, const void* data, std::size_t size);
     Statement& BindNull(int index);
+    // Binds the value of column of row's current row, whatever its type (copying between files).
+    Statement& BindColumnOf(int index, const Statement& row, int column);
 
     // Advances; true while a row is available.
     bool Step();
@@ -38,6 +40,7 @@ public:
     // Clears the result and the bindings so the statement can run again.
     void Reset();
 
+    int ColumnCount() const;
     bool IsNull(int column) const;
     std::int64_t ColumnInt(int column) const;
     double ColumnDouble(int column) const;

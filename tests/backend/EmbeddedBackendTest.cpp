@@ -1,4 +1,5 @@
 #include "backend/EmbeddedBackend.h"
+#include "backend/store/DamagedStoreError.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/FirestoreError.h"
 #include "platform/backend/FunctionsError.h"
@@ -240,6 +241,68 @@ TEST_F(EmbeddedBackendTest, EveryFolderOfTheBackendIsTheOwnersAlone) {
     { EmbeddedBackend again({data, seed, {}, {}}); }
     EXPECT_EQ(modeOf(data), 0700u);
     EXPECT_EQ(modeOf(data / EmbeddedBackend::SOCIAL_FOLDER), 0700u);
+}
+
+namespace {
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+void Overwrite(const fs::path& file, std::size_t offset, std::size_t size) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(offset));
+    out << std::string(size, '\xab');
+}
+} // namespace
+
+TEST_F(EmbeddedBackendTest, ADamagedOrEmptiedStoreIsRefusedAndLeftAsItIs) {
+    using backend::store::DamagedStoreError;
+    using Kind = DamagedStoreError::Kind;
+    SignUp("kept@example.com");
+    embedded.reset();   // closed: everything is in the main file
+    const fs::path pristine = folder / "pristine";
+    fs::create_directories(pristine);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path() != pristine) fs::copy(entry.path(), pristine / entry.path().filename(), fs::copy_options::recursive);
+    }
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> damage;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"zero bytes", [](const fs::path& file) { fs::resize_file(file, 0); }, Kind::Emptied},
+        {"gone", [](const fs::path& file) { fs::remove(file); }, Kind::Emptied},
+        {"damaged header", [](const fs::path& file) { Overwrite(file, 0, 16); }, Kind::Damaged},
+        {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, Kind::Damaged},
+        {"overwritten pages", [](const fs::path& file) { Overwrite(file, 4096 * 2, 4096 * 2); }, Kind::Damaged},
+    };
+    const fs::path seed = fs::path(APP_SOURCE_DIR) / "assets" / "seed";
+    for (const Case& c : cases) {
+        const fs::path data = folder / c.name;
+        fs::copy(pristine, data, fs::copy_options::recursive);
+        const fs::path file = data / EmbeddedBackend::DATABASE_FILE;
+        c.damage(file);
+        const bool existed = fs::exists(file);
+        const std::string before = Bytes(file);
+        try {
+            EmbeddedBackend refused({data, seed, {}, {}});
+            ADD_FAILURE() << c.name << ": opened";
+        } catch (const DamagedStoreError& error) {
+            EXPECT_EQ(error.GetKind(), c.kind) << c.name;
+            EXPECT_EQ(error.File(), file) << c.name;
+            const std::string hint = c.kind == Kind::Damaged ? "recover" : "holds-data";
+            EXPECT_NE(std::string(error.what()).find(hint), std::string::npos) << c.name << ": " << error.what();
+        }
+        EXPECT_EQ(fs::exists(file), existed) << c.name;
+        EXPECT_EQ(Bytes(file), before) << c.name << ": written over";
+    }
+
+    // Empty without having held data: a first start that was cut short, opened as a new store.
+    const fs::path cutShort = folder / "cut short";
+    fs::create_directories(cutShort);
+    std::ofstream(cutShort / EmbeddedBackend::DATABASE_FILE).close();
+    EXPECT_NO_THROW(EmbeddedBackend({cutShort, seed, {}, {}}));
 }
 
 TEST_F(EmbeddedBackendTest, NoPasswordAnywhereInTheDataFolder) {

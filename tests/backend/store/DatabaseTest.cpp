@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
 using backend::store::Database;
 using backend::store::DatabaseError;
 
@@ -88,4 +90,23 @@ TEST(DatabaseTest, BadSqlThrowsDatabaseError) {
     TempFolder folder;
     Database db(folder.Path() / "backend.db");
     EXPECT_THROW(db.Prepare("SELEKT 1"), DatabaseError);
+}
+
+TEST(DatabaseTest, BackupCopiesEveryCommitIntoAPrivateFileWhileTheStoreStaysOpen) {
+    TempFolder folder;
+    auto file = folder.Path() / "backend.db";
+    Database db(file);
+    db.ExecuteScript("CREATE TABLE t(x)");
+    for (int i = 0; i < 3; ++i) db.Prepare("INSERT INTO t VALUES(?1)").Bind(1, i).Execute();   // still in the journal
+    const auto target = folder.Path() / "copy.sqlite";
+    std::ofstream(target) << "an older copy";
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+
+    Database(file, Database::Access::ReadOnly).BackupTo(target);
+
+    EXPECT_EQ(ModeOf(target), 0600u);
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".part"));
+    Database copy(target, Database::Access::ReadOnly);
+    EXPECT_EQ(copy.QuickCheck(), "ok");
+    EXPECT_EQ(PragmaText(copy, "SELECT count(*) FROM t"), "3");
 }
