@@ -23,6 +23,8 @@ namespace backend {
 class EmbeddedBackend : public platform::backend::IBackendConnection {
 public:
     static constexpr const char* REGION = "asia-east2";
+    // The backend's folder inside the app's data folder; the admin tool takes the app's folder.
+    static constexpr const char* FOLDER_IN_APP_DATA = "backend";
     static constexpr const char* DATABASE_FILE = "backend.sqlite";
     static constexpr const char* SESSION_FILE = "session.json";
     static constexpr const char* SOCIAL_FOLDER = "social";

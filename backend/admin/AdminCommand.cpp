@@ -1,5 +1,8 @@
 #include "backend/admin/AdminCommand.h"
 
+#include "backend/EmbeddedBackend.h"
+#include "backend/store/StoreCheck.h"
+
 namespace backend::admin {
 
 std::optional<AdminCommand> AdminCommand::Parse(const std::vector<std::string>& args,
@@ -10,15 +13,26 @@ std::optional<AdminCommand> AdminCommand::Parse(const std::vector<std::string>& 
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--data" && i + 1 < args.size()) command.dataFolder = args[++i];
         else if (args[i] == "--seed" && i + 1 < args.size()) command.seedFolder = args[++i];
+        else if (args[i] == "--create") command.create = true;
         else words.push_back(args[i]);
     }
     if (command.dataFolder.empty() || words.empty()) return std::nullopt;
-    if (words[0] == "outbox" && words.size() == 1) {
-        command.kind = Kind::Outbox;
-        return command;
+    const bool opensBackend = words[0] == "outbox" || words[0] == "seed" || words[0] == "set-password";
+    if (command.create && !opensBackend) return std::nullopt;   // a check, backup or recovery needs a store
+    struct Single {
+        const char* word;
+        Kind kind;
+    };
+    for (const Single& single : {Single{"check", Kind::Check}, Single{"recover", Kind::Recover},
+                                 Single{"outbox", Kind::Outbox}, Single{"seed", Kind::Seed}}) {
+        if (words[0] == single.word && words.size() == 1) {
+            command.kind = single.kind;
+            return command;
+        }
     }
-    if (words[0] == "seed" && words.size() == 1) {
-        command.kind = Kind::Seed;
+    if (words[0] == "backup" && words.size() == 2) {
+        command.kind = Kind::Backup;
+        command.backupFile = words[1];
         return command;
     }
     if (words[0] == "set-password" && (words.size() == 2 || words.size() == 3)) {
@@ -37,11 +51,42 @@ std::optional<AdminCommand> AdminCommand::Parse(const std::vector<std::string>& 
 }
 
 const char* AdminCommand::Usage() {
-    return "usage: backend-admin --data DIR [--seed DIR] outbox\n"
-           "       backend-admin --data DIR [--seed DIR] set-password TOKEN\n"
-           "           reads the new password as one line of standard input (safer than a NEWPASSWORD argument,\n"
-           "           which shows in ps and the shell history)\n"
-           "       backend-admin --data DIR [--seed DIR] seed\n";
+    return "usage: backend-admin --data DIR [--seed DIR] [--create] COMMAND\n"
+           "  DIR is the app's data folder (by default ~/.local/share/kind-companion); the backend is its\n"
+           "  backend folder. --create makes a new backend there when it holds none (outbox, set-password, seed).\n"
+           "commands:\n"
+           "  check             SQLite's quick check of the store\n"
+           "  backup FILE       a copy of the store in FILE (SQLite's online backup; the app may be running)\n"
+           "  recover           copies every readable record of a damaged store into a new one and keeps the\n"
+           "                    damaged file beside it (close the app first)\n"
+           "  outbox            the password-reset mails\n"
+           "  set-password TOKEN\n"
+           "                    applies a reset token; reads the new password as one line of standard input\n"
+           "                    (safer than a NEWPASSWORD argument, which shows in ps and the shell history)\n"
+           "  seed              writes the seed content again\n";
+}
+
+std::filesystem::path AdminCommand::BackendFolder() const { return dataFolder / EmbeddedBackend::FOLDER_IN_APP_DATA; }
+
+std::filesystem::path AdminCommand::StoreFile() const { return BackendFolder() / EmbeddedBackend::DATABASE_FILE; }
+
+std::string AdminCommand::Refusal() const {
+    std::error_code error;
+    // A store that is gone but was marked is the backend's to report (it refuses to start over).
+    if (std::filesystem::exists(StoreFile(), error) || std::filesystem::exists(store::StoreCheck::MarkerOf(StoreFile()), error)) {
+        return "";
+    }
+    const bool opensBackend = kind == Kind::Outbox || kind == Kind::SetPassword || kind == Kind::Seed;
+    if (create && opensBackend) return "";
+    std::string refusal = dataFolder.string() + " holds no backend (there is no " + StoreFile().string() + ").";
+    if (std::filesystem::exists(dataFolder / EmbeddedBackend::DATABASE_FILE, error)) {
+        refusal += " It is a backend folder itself: give the app's data folder that holds it, " +
+                   std::filesystem::absolute(dataFolder).parent_path().string() + ".";
+    } else {
+        refusal += " Give the app's data folder, the one the app was started with (by default ~/.local/share/kind-companion).";
+        if (opensBackend) refusal += " To make a new backend there, add --create.";
+    }
+    return refusal;
 }
 
 } // namespace backend::admin

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using backend::admin::AdminCommand;
@@ -51,4 +54,55 @@ TEST(AdminCommandTest, OutboxAndSeedTakeNoWords) {
                                          {"--data", "d", "frobnicate"}, {"outbox", "--data"}}) {
         EXPECT_FALSE(AdminCommand::Parse(bad, "seed-default", input).has_value()) << bad.back();
     }
+}
+
+TEST(AdminCommandTest, CheckBackupAndRecoverNeedAStoreAndOnlyCommandsThatOpenTheBackendMayCreateOne) {
+    std::istringstream input;
+    auto parse = [&](std::vector<std::string> args) { return AdminCommand::Parse(args, "seed-default", input); };
+    ASSERT_TRUE(parse({"--data", "d", "check"}));
+    EXPECT_EQ(parse({"--data", "d", "check"})->kind, Kind::Check);
+    EXPECT_EQ(parse({"--data", "d", "recover"})->kind, Kind::Recover);
+    auto backup = parse({"--data", "d", "backup", "copy.sqlite"});
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_EQ(backup->kind, Kind::Backup);
+    EXPECT_EQ(backup->backupFile, "copy.sqlite");
+    auto seed = parse({"--create", "--data", "d", "seed"});
+    ASSERT_TRUE(seed.has_value());
+    EXPECT_TRUE(seed->create);
+    EXPECT_FALSE(parse({"--data", "d", "seed"})->create);
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--data", "d", "backup"}, {"--data", "d", "recover", "x"},
+                                         {"--data", "d", "--create", "check"}, {"--data", "d", "--create", "backup", "f"}}) {
+        EXPECT_FALSE(parse(bad).has_value()) << bad.back();
+    }
+}
+
+TEST(AdminCommandTest, TheDataFolderIsTheAppsAndOneWithoutABackendIsRefused) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/admin-test-XXXXXX";
+    const fs::path app = ::mkdtemp(pattern);
+    std::istringstream input;
+    auto command = [&](const fs::path& data, std::vector<std::string> words) {
+        std::vector<std::string> args{"--data", data.string()};
+        args.insert(args.end(), words.begin(), words.end());
+        return *AdminCommand::Parse(args, "seed-default", input);
+    };
+    EXPECT_EQ(command(app, {"seed"}).StoreFile(), app / "backend" / "backend.sqlite");
+    const std::string none = command(app, {"seed"}).Refusal();
+    EXPECT_NE(none.find("holds no backend"), std::string::npos) << none;
+    EXPECT_NE(none.find("--create"), std::string::npos) << none;
+    EXPECT_EQ(command(app, {"--create", "seed"}).Refusal(), "");
+    EXPECT_EQ(command(app, {"check"}).Refusal().find("--create"), std::string::npos);
+
+    fs::create_directories(app / "backend");
+    std::ofstream(app / "backend" / "backend.sqlite").close();
+    EXPECT_EQ(command(app, {"check"}).Refusal(), "");
+    const std::string itself = command(app / "backend", {"outbox"}).Refusal();
+    EXPECT_NE(itself.find("backend folder itself"), std::string::npos) << itself;
+    EXPECT_NE(itself.find(app.string()), std::string::npos) << itself;
+
+    // Gone but marked: the backend itself reports the lost store.
+    fs::remove(app / "backend" / "backend.sqlite");
+    std::ofstream(app / "backend" / "backend.sqlite.holds-data").close();
+    EXPECT_EQ(command(app, {"outbox"}).Refusal(), "");
+    fs::remove_all(app);
 }
