@@ -35,13 +35,27 @@ protected:
         EXPECT_EQ(outcome.value, 0) << what;
     }
     int64_t Balance(const std::string& uid) { return embedded->Store().Get("users/" + uid).Get("point").AsInt(); }
+    // One diary entry at noon of every local day from first to last: the record the diary
+    // kinds' awards stand for.
+    void WriteDiaryDays(const std::string& uid, foundation::DateTime first, foundation::DateTime last) {
+        int day = 0;
+        for (foundation::DateTime noon = first + std::chrono::hours(12); noon <= last + std::chrono::hours(12);
+             noon += std::chrono::hours(24)) {
+            const auto utc = noon - TEST_UTC_OFFSET;
+            embedded->Store().Set("users/" + uid + "/diaryList/d" + std::to_string(day++),
+                                  {{"createTime", Value(platform::backend::Timestamp::FromTimePoint(
+                                                      std::chrono::system_clock::time_point(utc.time_since_epoch())))}});
+        }
+    }
 };
 
 } // namespace
 
 TEST_F(RecievedPointTest, PeriodsAndCapsAgreeWithTheBackendAcrossDayWeekAndMonth) {
-    // Seed rules: register once 50, idle daily 2, weeklyMood weekly 20, monthlyMood monthly 100,
-    // botQuizChat everyTime 2; each with count 1. Each row: a time and the expected credit.
+    // Seed rules: register once 50, idle daily 2, botQuizChat daily 2, weeklyMood weekly 20,
+    // monthlyMood monthly 100; each with count 1. The diary kinds are credited only when every
+    // day of their week or month has an entry, so those accounts keep a diary of every day.
+    // Each row: a time and the expected credit.
     struct Step {
         foundation::DateTime now;
         int expected;
@@ -49,24 +63,30 @@ TEST_F(RecievedPointTest, PeriodsAndCapsAgreeWithTheBackendAcrossDayWeekAndMonth
     struct Row {
         const char* name;
         RewardPointType type;
+        bool everyDayInDiary;
         std::vector<Step> steps;
     };
     const Row rows[] = {
-        {"once", RewardPointType::Register, {{At(2024, 1, 1, 9), 50}, {At(2025, 6, 1, 9), 0}}},
-        {"daily", RewardPointType::Idle,
+        {"once", RewardPointType::Register, false, {{At(2024, 1, 1, 9), 50}, {At(2025, 6, 1, 9), 0}}},
+        {"daily", RewardPointType::Idle, false,
          {{At(2024, 3, 9, 10), 2}, {At(2024, 3, 9, 23, 59, 59), 0}, {At(2024, 3, 10), 2}, {At(2024, 12, 31, 23, 59), 2},
           {At(2025, 1, 1), 2}}},
-        {"weekly", RewardPointType::WeeklyMood,
-         {{At(2024, 3, 9, 23), 20}, {At(2024, 3, 9, 23, 30), 0}, {At(2024, 3, 10), 20}, {At(2024, 3, 16, 23, 59), 0},
-          {At(2024, 12, 29, 9), 20}, {At(2025, 1, 1), 0}, {At(2025, 1, 5), 20}}},
-        {"monthly", RewardPointType::MonthlyMood,
-         {{At(2024, 2, 29, 12), 100}, {At(2024, 2, 29, 23, 59), 0}, {At(2024, 3, 1), 100}, {At(2024, 3, 31, 23, 59, 59), 0},
-          {At(2024, 12, 31, 23), 100}, {At(2025, 1, 1), 100}}},
-        {"every time", RewardPointType::BotQuizChat, {{At(2024, 3, 6, 9), 2}, {At(2024, 3, 6, 9, 1), 2}, {At(2024, 3, 6, 9, 2), 2}}},
+        {"daily prompt", RewardPointType::BotQuizChat, false,
+         {{At(2024, 3, 6, 9), 2}, {At(2024, 3, 6, 9, 1), 0}, {At(2024, 3, 7), 2}}},
+        // Saturdays, when the week's seven days are in: the year's last week runs into January.
+        {"weekly", RewardPointType::WeeklyMood, true,
+         {{At(2024, 3, 9, 23), 20}, {At(2024, 3, 9, 23, 30), 0}, {At(2024, 3, 16), 20}, {At(2024, 3, 16, 23, 59), 0},
+          {At(2025, 1, 4, 9), 20}}},
+        {"monthly", RewardPointType::MonthlyMood, true,
+         {{At(2024, 2, 29, 12), 100}, {At(2024, 2, 29, 23, 59), 0}, {At(2024, 3, 31), 100}, {At(2024, 3, 31, 23, 59, 59), 0},
+          {At(2024, 12, 31, 23), 100}, {At(2025, 1, 31), 100}}},
     };
     int account = 0;
     for (const Row& row : rows) {
         std::string uid = SignUp("row" + std::to_string(account++) + "@example.com");
+        if (row.everyDayInDiary) {
+            WriteDiaryDays(uid, At(2024, 2, 1), At(2025, 1, 31));
+        }
         int64_t total = 0;
         for (const Step& step : row.steps) {
             SetLocalNow(step.now);
@@ -85,12 +105,14 @@ TEST_F(RecievedPointTest, PeriodsAndCapsAgreeWithTheBackendAcrossDayWeekAndMonth
 }
 
 TEST_F(RecievedPointTest, TheWeekTurnsAtSundayMidnightOnTheVirtualClock) {
-    SignUp("clock@example.com");
+    std::string uid = SignUp("clock@example.com");
+    WriteDiaryDays(uid, At(2024, 3, 3), At(2024, 3, 9));
     SetLocalNow(At(2024, 3, 9, 23, 59, 58)); // Saturday
     EXPECT_EQ(Award(RewardPointType::WeeklyMood).value, 20);
     ExpectCappedWithoutRequest(RewardPointType::WeeklyMood, "Saturday 23:59:58");
     Advance(std::chrono::milliseconds(2500)); // Sunday 00:00:00.5
-    EXPECT_EQ(Award(RewardPointType::WeeklyMood).value, 20);
+    // A new week: the award is asked for again, and the backend refuses it until the week is full.
+    EXPECT_EQ(ErrorCodeOf(Award(RewardPointType::WeeklyMood).error), 3209);
 }
 
 TEST_F(RecievedPointTest, KindsCrossTheBackendLowerFirstBothWays) {
@@ -202,6 +224,7 @@ TEST_F(RecievedPointTest, NobodySignedInFailsWithCannotLogin) {
 
 TEST_F(RecievedPointTest, TwoAwardsStartedTogetherCreditNoMoreThanTheCap) {
     std::string uid = SignUp("race@example.com");
+    WriteDiaryDays(uid, At(2024, 3, 6), At(2024, 3, 6));
     // Slow calls, so both awards have passed the local check before either is credited.
     embedded->Faults().Set(backend::functions::SubmitPointFunction::NAME, {std::chrono::milliseconds(150), 0, ""});
     auto first = RecordOutcome(Pod().RecievedPoint(RewardPointType::DiaryMood, ""));
