@@ -63,6 +63,20 @@ std::string ValidEmailOrThrow(const std::string& email) {
     return *normalised;
 }
 
+// The key an existing account is looked up by. Accounts made before today's address rule keep
+// signing in: an address the rule refuses is still matched as it was stored, trimmed and with
+// ASCII letters lower-cased.
+std::string LookupAddress(const std::string& email) {
+    if (auto normalised = AccountRules::NormaliseEmail(email)) return *normalised;
+    const auto first = email.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    std::string address = email.substr(first, email.find_last_not_of(" \t\r\n") - first + 1);
+    for (char& c : address) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return address;
+}
+
 void CheckPasswordStrength(const std::string& password) {
     if (!AccountRules::IsAcceptedPassword(password)) {
         throw AuthError(AuthError::WEAK_PASSWORD, "The password must be 6 characters long or more, without control characters.");
@@ -112,7 +126,9 @@ AuthService::AuthSession AuthService::CreateUserWithEmailAndPassword(const std::
 
 AuthService::AuthSession AuthService::SignInWithEmailAndPassword(const std::string& email,
                                                                  const std::string& password) {
-    std::string address = ValidEmailOrThrow(email);
+    if (email.empty()) throw AuthError(AuthError::MISSING_EMAIL, "An email address must be provided.");
+    const bool followsTheRule = AccountRules::IsAcceptedEmail(email);
+    const std::string address = LookupAddress(email);
     if (password.empty()) throw AuthError(AuthError::MISSING_PASSWORD, "A password must be provided.");
     std::optional<UserInfo> user;
     std::string hash;
@@ -125,6 +141,7 @@ AuthService::AuthSession AuthService::SignInWithEmailAndPassword(const std::stri
             if (!read.IsNull(4)) hash = read.ColumnText(4);
         }
     }
+    if (!user && !followsTheRule) throw AuthError(AuthError::INVALID_EMAIL, "The email address is badly formatted.");
     if (!user) throw AuthError(AuthError::USER_NOT_FOUND, "There is no user record corresponding to this identifier.");
     // An account made through Facebook or Apple has no password: the same answer as a wrong one.
     if (hash.empty() || !PasswordHasher::Verify(password, hash)) {
@@ -223,9 +240,9 @@ std::optional<AuthService::UserInfo> AuthService::ReadUser(const char* whereSql,
 }
 
 std::optional<AuthService::UserInfo> AuthService::FindUserByEmail(const std::string& email) {
-    auto address = AccountRules::NormaliseEmail(email);
-    if (!address) return std::nullopt;
-    return ReadUser("email = ?1", *address);
+    const std::string address = LookupAddress(email);
+    if (address.empty()) return std::nullopt;
+    return ReadUser("email = ?1", address);
 }
 
 std::optional<AuthService::UserInfo> AuthService::FindUser(const std::string& uid) { return ReadUser("uid = ?1", uid); }

@@ -141,6 +141,17 @@ TEST_F(AuthServiceTest, ErrorCodesOfEmailSignInAndCreation) {
     for (const auto& c : cases) EXPECT_EQ(CodeOf(c.action), c.code) << c.name;
 }
 
+TEST_F(AuthServiceTest, AnAccountStoredBeforeTheAddressRuleStillSignsIn) {
+    // An older store may hold an address today's rule refuses; its owner must not be locked out.
+    auth->CreateUserWithEmailAndPassword("old@example.com", "right-password");
+    auto rename = database->Prepare("UPDATE auth_accounts SET email = 'old@b-.io' WHERE email = 'old@example.com'");
+    rename.Step();
+    ASSERT_FALSE(AccountRules::IsAcceptedEmail("old@b-.io"));
+    EXPECT_EQ(CodeOf([&] { auth->SignInWithEmailAndPassword("OLD@b-.io ", "right-password"); }), 0);
+    EXPECT_TRUE(auth->FindUserByEmail("old@b-.io").has_value());
+    EXPECT_EQ(CodeOf([&] { auth->SignInWithEmailAndPassword("other@b-.io", "right-password"); }), AuthError::INVALID_EMAIL);
+}
+
 TEST_F(AuthServiceTest, SessionsLiveUntilSignOut) {
     auto created = auth->CreateUserWithEmailAndPassword("s@example.com", "pass123");
     EXPECT_EQ(created.user.email, "s@example.com");
