@@ -15,6 +15,8 @@
 #include "platform/render/TextLayoutCache.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DisabledLook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -36,6 +38,23 @@ const Color SKY_BOTTOM = Color::FromHex("#FDF7FF");
 Color ToRender(const runtime::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 bool IsWhite(const runtime::Color& c) { return c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f; }
+
+// A graphic of a button that cannot be pressed, or under it: see ui::DisabledLook.
+void DisabledLookOf(const ui::Graphic& graphic, const ui::Button& button, runtime::Color& color, float& alpha) {
+    using Look = ui::DisabledLook;
+    if (dynamic_cast<const ui::Text*>(&graphic)) {
+        color = {Look::TEXT.r, Look::TEXT.g, Look::TEXT.b, color.a};
+        return;
+    }
+    const auto* image = dynamic_cast<const ui::Image*>(&graphic);
+    const runtime::SceneObject& object = graphic.GetSceneObject();
+    if (image && !image->HasSprite() && &object == &button.GetSceneObject()) {
+        // Without a label it is no pill but a tap area (a dim that does not dismiss): left as it is.
+        if (object.GetComponentInChildren<ui::Text>()) color = {Look::FILL.r, Look::FILL.g, Look::FILL.b, color.a};
+        return;
+    }
+    alpha *= Look::CONTENT_ALPHA;
+}
 
 // Local rect coordinates (y up) to a frame with the rect's top-left corner at the origin and y
 // down, in screen space: what the Painter draws in.
@@ -109,6 +128,8 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
         auto* graphic = dynamic_cast<ui::Graphic*>(&component);
         if (!graphic || !graphic->IsEnabled()) continue;
         float alpha = node.alpha * graphic->Alpha();
+        runtime::Color color = graphic->GetColor();
+        if (node.disabledButton) DisabledLookOf(*graphic, *node.disabledButton, color, alpha);
         if (alpha <= 0.0f) continue;
         if (!framed) {
             Affine frame = FrameOf(*node.rect);
@@ -126,9 +147,9 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
                 ++stats.culled;
                 continue;
             }
-            DrawImage(painter, *image, rect.width, rect.height, alpha);
+            DrawImage(painter, *image, rect.width, rect.height, color, alpha);
         } else if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
-            DrawText(painter, *text, alpha);
+            DrawText(painter, *text, color, alpha);
         } else if (auto* painted = dynamic_cast<PaintedGraphic*>(graphic)) {
             painted->Paint(painter, rect.width, rect.height, alpha);
         }
@@ -145,8 +166,8 @@ std::shared_ptr<const Image> SceneRenderer::SpriteOf(const ui::Image& image) {
     return sprite;
 }
 
-void SceneRenderer::DrawImage(Painter& painter, const ui::Image& image, float width, float height, float alpha) {
-    const runtime::Color& color = image.GetColor();
+void SceneRenderer::DrawImage(Painter& painter, const ui::Image& image, float width, float height,
+                              const runtime::Color& color, float alpha) {
     float radius = std::min(image.CornerRadius(), std::min(width, height) * 0.5f);
     Rect box{0, 0, width, height};
     ++stats.images;
@@ -169,7 +190,7 @@ void SceneRenderer::DrawImage(Painter& painter, const ui::Image& image, float wi
     painter.DrawImage(*sprite, box, options);
 }
 
-void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, float alpha) {
+void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const runtime::Color& textColor, float alpha) {
     // What a person typed is shown as typed, never read as markup.
     const auto* field = text.GetSceneObject().GetComponentInParent<ui::InputField>();
     bool fieldText = field && field->TextComponent() == &text;
@@ -178,7 +199,7 @@ void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, float alpha
     ui::TextMeasureRequest request = text.MeasureRequest();
     if (fieldText) request.richText = false;
     auto layout = layouts->Get(request.text, PangoTextMeasurer::StyleOf(request), request.boxWidth, request.boxHeight);
-    Color color = ToRender(text.GetColor()).WithAlpha(alpha);
+    Color color = ToRender(textColor).WithAlpha(alpha);
 
     std::vector<CharacterTransform> perCharacter;
     if (text.HasCharacterTransforms()) {

@@ -9,6 +9,7 @@
 #include "platform/render/TintCache.h"
 
 namespace platform::runtime {
+struct Color;
 class Runtime;
 }
 
@@ -31,8 +32,8 @@ class TextLayoutCache;
 // one). An Image is a colour fill or a sprite (file through the image cache, or a SpriteStore
 // id) tinted by its colour, with rounded corners; a Text is drawn from its component's style,
 // rich text and per-character offsets and scales included; the focused input field gets a
-// caret. A renderer installs its Pango measurer for every ui Text while it lives. Main thread
-// only.
+// caret; a button that cannot be pressed shows ui::DisabledLook. A renderer installs its Pango
+// measurer for every ui Text while it lives. Main thread only.
 class SceneRenderer {
 public:
     static constexpr int SNAPSHOT_WIDTH = 540;
@@ -62,8 +63,10 @@ public:
 
 private:
     void DrawNode(Painter& painter, const ui::UINode& node);
-    void DrawImage(Painter& painter, const ui::Image& image, float width, float height, float alpha);
-    void DrawText(Painter& painter, const ui::Text& text, float alpha);
+    // The colour given, not the component's: a disabled button draws its own.
+    void DrawImage(Painter& painter, const ui::Image& image, float width, float height, const runtime::Color& color,
+                   float alpha);
+    void DrawText(Painter& painter, const ui::Text& text, const runtime::Color& color, float alpha);
     std::shared_ptr<const Image> SpriteOf(const ui::Image& image);
 
     ImageCache images;

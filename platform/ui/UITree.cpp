@@ -1,6 +1,7 @@
 #include "platform/ui/UITree.h"
 
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
@@ -29,6 +30,9 @@ void VisitObject(runtime::SceneObject& object, UINode node, const UITree::Visito
             node.interactable = node.interactable && group->Interactable();
             node.blocksRaycasts = node.blocksRaycasts && group->BlocksRaycasts();
         }
+    }
+    for (const Button* button : object.GetComponents<Button>()) {
+        if (button->IsEnabled()) node.disabledButton = button->Interactable() ? nullptr : button;
     }
     if (node.rect) {
         // Lays the object out before its children read its world matrix.

@@ -12,6 +12,7 @@ class SceneObject;
 
 namespace platform::ui {
 
+class Button;
 class Canvas;
 class RectTransform;
 
@@ -26,6 +27,9 @@ struct UINode {
     bool blocksRaycasts = true;      // no CanvasGroup on the way turns raycasts off
     bool clipped = false;            // a RectMask above (or on) it clips to clipRect
     Rect clipRect;                   // screen space
+    // The nearest enabled button on the way (on it or above it) when that button's own
+    // interactable flag is off: the object and what lies under it show the DisabledLook.
+    const Button* disabledButton = nullptr;
 };
 
 // Walks the root canvases back to front (Canvas::RootCanvases), each depth-first, parents

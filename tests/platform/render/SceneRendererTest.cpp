@@ -3,7 +3,9 @@
 #include "platform/render/Image.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DisabledLook.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Toggle.h"
@@ -30,7 +32,44 @@ bool Near(render::Color c, platform::runtime::Color expected, float tolerance = 
 
 } // namespace
 
-class SceneRendererTest : public SceneFixture {};
+class SceneRendererTest : public SceneFixture {
+protected:
+    static constexpr Color PRIMARY{0x5B / 255.0f, 0x7C / 255.0f, 0xFA / 255.0f, 1};
+
+    // A pill button as the screens make one: its fill and the Button on one object, a white
+    // label and a small red mark under it.
+    struct Pill {
+        Image& fill;
+        Button& button;
+    };
+    Pill MakePill(float top) {
+        Image& fill = Box(canvasObject, "Pill", 100, top, 880, 120, PRIMARY);
+        fill.SetCornerRadius(60);
+        auto& button = fill.GetSceneObject().AddComponent<Button>();
+        Text& label = Label(fill.GetSceneObject(), "Label", 300, top, 600, 120, "ถัดไป");
+        label.SetColor({1, 1, 1, 1});
+        label.SetFontSize(56);
+        label.SetVerticalAlignment(TextVerticalAlignment::Middle);
+        Box(fill.GetSceneObject(), "Mark", 800, top + 40, 40, 40, RED);
+        return {fill, button};
+    }
+    // The pixel of the rect that differs most from the colour: a label's ink on its fill.
+    render::Color FarthestFrom(platform::runtime::Color from, int left, int top, int width, int height) {
+        render::Color farthest;
+        float best = -1;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                render::Color c = Pixel(x, y);
+                float d = std::abs(c.r - from.r) + std::abs(c.g - from.g) + std::abs(c.b - from.b);
+                if (d > best) {
+                    best = d;
+                    farthest = c;
+                }
+            }
+        }
+        return farthest;
+    }
+};
 
 TEST_F(SceneRendererTest, SnapshotOfThaiTextHasItsSizeAndInkOnlyWhereTheTextIs) {
     Text& title = Label(canvasObject, "Title", 100, 400, 880, 200, "สวัสดีครับ น้องๆ ที่นี่");
@@ -124,6 +163,53 @@ TEST_F(SceneRendererTest, ImagesRoundTheirCornersAndTintTheirSprites) {
     EXPECT_TRUE(Near(Pixel(500, 500), {1, 1, 1, 1})) << "sprite from a file";
     EXPECT_TRUE(IsSky(800, 500)) << "an unknown sprite draws nothing";
     render::SpriteStore::Remove(id);
+}
+
+TEST_F(SceneRendererTest, AButtonThatCannotBePressedLooksIt) {
+    using platform::ui::DisabledLook;
+    Pill on = MakePill(200);
+    Pill off = MakePill(500);
+    Pill held = MakePill(800);
+    off.button.SetInteractable(false);
+    // A group held back for an animation is no reason to grey its buttons for a moment.
+    CanvasGroup::Of(held.fill.GetSceneObject()).SetInteractable(false);
+    std::string error;
+    ASSERT_TRUE(renderer.Snapshot(runtime, TempFile("disabled_button.png"), 540, 960, &error)) << error;
+
+    Drawn();
+    struct Case {
+        const char* name;
+        int top;
+        Color fill;
+        Color label;
+        Color mark;
+    };
+    const Color halfMark = RED * 0.5f + DisabledLook::FILL * 0.5f;
+    const Case cases[] = {
+        {"on", 200, PRIMARY, {1, 1, 1, 1}, RED},
+        {"off", 500, DisabledLook::FILL, DisabledLook::TEXT, halfMark},
+        {"held by its group", 800, PRIMARY, {1, 1, 1, 1}, RED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Near(Pixel(200, c.top + 60), c.fill));
+        EXPECT_TRUE(IsSky(102, c.top + 2)) << "still a pill";
+        EXPECT_TRUE(Near(FarthestFrom(c.fill, 300, c.top, 480, 120), c.label, 0.05f));
+        EXPECT_TRUE(Near(Pixel(820, c.top + 60), c.mark));
+    }
+
+    // A dim that does not dismiss is a button without a label: it stays a dim.
+    Image& dim = Box(canvasObject, "Dim", 100, 1100, 880, 200, {0, 0, 0, 0.6f});
+    dim.GetSceneObject().AddComponent<Button>().SetInteractable(false);
+    Drawn();
+    render::Color dimmed = Pixel(500, 1200);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 1.5f);
+
+    // The look follows the flag.
+    off.button.SetInteractable(true);
+    Drawn();
+    EXPECT_TRUE(Near(Pixel(200, 560), PRIMARY));
+    EXPECT_TRUE(Near(FarthestFrom(PRIMARY, 300, 500, 480, 120), {1, 1, 1, 1}, 0.05f));
 }
 
 TEST_F(SceneRendererTest, TextsMoveTheirCharacters) {
