@@ -138,8 +138,31 @@ Json Parse(std::string_view text) {
 
 } // namespace
 
-Value::Value(ValueArray value) : data(std::make_shared<const ValueArray>(std::move(value))) {}
-Value::Value(ValueMap value) : data(std::make_shared<const ValueMap>(std::move(value))) {}
+Value::Value(ValueArray value) : data(std::make_shared<ValueArray>(std::move(value))) {}
+Value::Value(ValueMap value) : data(std::make_shared<ValueMap>(std::move(value))) {}
+
+Value::~Value() {
+    // Destroyed as they are, nested containers would unwind level by level on the stack, which a
+    // deep value outgrows; they are taken out into a list and emptied one by one instead.
+    std::vector<Value> pending;
+    TakeNested(pending);
+    while (!pending.empty()) {
+        Value last = std::move(pending.back());
+        pending.pop_back();
+        last.TakeNested(pending);
+    }
+}
+
+void Value::TakeNested(std::vector<Value>& pending) {
+    auto take = [&](Value& item) {
+        if (item.IsArray() || item.IsMap()) pending.push_back(std::move(item));
+    };
+    if (auto* array = std::get_if<ArrayPtr>(&data); array && *array && array->use_count() == 1) {
+        for (Value& item : **array) take(item);
+    } else if (auto* map = std::get_if<MapPtr>(&data); map && *map && map->use_count() == 1) {
+        for (auto& [key, item] : **map) take(item);
+    }
+}
 
 Value Value::Reference(std::string documentPath) {
     Value value;

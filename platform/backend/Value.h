@@ -50,6 +50,11 @@ public:
     Value(ValueMap value);
     // A document reference holds the referenced document's full path.
     static Value Reference(std::string documentPath);
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
+    ~Value();
 
     ValueType Type() const;
     static const char* TypeName(ValueType type);
@@ -91,8 +96,12 @@ private:
         std::string path;
         bool operator==(const ReferencePath&) const = default;
     };
-    using ArrayPtr = std::shared_ptr<const ValueArray>;
-    using MapPtr = std::shared_ptr<const ValueMap>;
+    // Never changed once shared; only the last owner's destructor takes the items out.
+    using ArrayPtr = std::shared_ptr<ValueArray>;
+    using MapPtr = std::shared_ptr<ValueMap>;
+
+    // Moves the nested arrays and maps of a container nobody else holds into pending.
+    void TakeNested(std::vector<Value>& pending);
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Timestamp, ArrayPtr, MapPtr,
                  ReferencePath>

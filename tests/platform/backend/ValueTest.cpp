@@ -100,6 +100,8 @@ TEST(ValueTest, NestingPastTheLimitIsRefusedByTheCheckTheWriterAndTheReader) {
         EXPECT_THROW(Value::CheckDepth(tooDeep), std::invalid_argument) << levels;
         EXPECT_THROW(tooDeep.ToTypedJson(), std::invalid_argument) << levels;
     }
+    // Held by the caller however deep, a value still goes without running out of stack.
+    { Value held = NestedMaps(400'000); }
     for (int levels : {Value::MAX_DEPTH + 1, 50000}) {
         const std::string text = NestedArraysText(levels);
         EXPECT_THROW(Value::FromTypedJson(text), std::invalid_argument) << levels;
