@@ -1,12 +1,18 @@
 # One static library per folder: every .cpp directly in the folder (with RECURSE, in its feature
-# folders too), the repository root as the include root, and only the libraries the folder names
-# may be used.
+# folders too, except those that are libraries of their own), the repository root as the include
+# root, and only the libraries the folder names may be used.
 #   app_folder_library(platform_rx DEPENDS platform_runtime)
 #   app_folder_library(accounts RECURSE DEPENDS diary foundation)
 function(app_folder_library target)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    # A feature folder with a CMakeLists.txt of its own is a library of its own, lower in the house.
+    file(GLOB_RECURSE own_lists ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(own_list IN LISTS own_lists)
+      get_filename_component(own_folder ${own_list} DIRECTORY)
+      list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+    endforeach()
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()

@@ -1,4 +1,4 @@
-#include "home/bonus/ClickBonus.h"
+#include "home/robot/ClickBonus.h"
 
 #include "platform/prefs/Preferences.h"
 

@@ -8,7 +8,7 @@
 #include "help/advice/AdviceGraphRule.h"
 #include "help/sos/FillPanelGraphRule.h"
 #include "help/sos/SOSGraphRule.h"
-#include "home/scene/HomeGraphRule.h"
+#include "home/state/HomeGraphRule.h"
 #include "points/catalogue/RewardPanelGraphRule.h"
 #include "points/history/HistoryGraphRule.h"
 #include "quiz/shell/QuizGraphRule.h"

@@ -2,8 +2,8 @@
 
 #include "accounts/settings/LogOutHooks.h"
 #include "foundation/providers/PodProvider.h"
-#include "home/bonus/ClickBonus.h"
-#include "home/scene/HomePod.h"
+#include "home/robot/ClickBonus.h"
+#include "home/state/HomePod.h"
 #include "home/scene/PersonalizePod.h"
 
 namespace home {

@@ -1,7 +1,7 @@
-#include "home/scene/HomeGraphRule.h"
+#include "home/state/HomeGraphRule.h"
 
 #include "foundation/providers/PodProvider.h"
-#include "home/scene/HomePod.h"
+#include "home/state/HomePod.h"
 
 namespace home {
 

@@ -1,4 +1,4 @@
-#include "home/scene/HomePod.h"
+#include "home/state/HomePod.h"
 
 #include <chrono>
 

@@ -2,9 +2,9 @@
 
 #include "foundation/dates/DateService.h"
 #include "foundation/providers/PodProviderComponent.h"
-#include "home/scene/GreetingState.h"
-#include "home/scene/HomeActionState.h"
-#include "home/scene/HomeState.h"
+#include "home/state/GreetingState.h"
+#include "home/state/HomeActionState.h"
+#include "home/state/HomeState.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"

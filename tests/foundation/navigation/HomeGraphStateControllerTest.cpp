@@ -10,7 +10,7 @@
 #include "help/sos/FillDataPod.h"
 #include "help/sos/SOSPanelPod.h"
 #include "home/scene/HomeGraphRules.h"
-#include "home/scene/HomePod.h"
+#include "home/state/HomePod.h"
 #include "platform/graph/GraphController.h"
 #include "platform/ui/Button.h"
 #include "points/catalogue/RewardPanelPod.h"

@@ -1,5 +1,5 @@
 #include "foundation/providers/PodProvider.h"
-#include "home/bonus/ClickBonus.h"
+#include "home/robot/ClickBonus.h"
 #include "home/scene/PersonalizePod.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Runtime.h"

@@ -1,8 +1,8 @@
 #include "foundation/dates/DateTimeExtension.h"
 #include "foundation/dates/DeviceClock.h"
 #include "foundation/providers/PodProvider.h"
-#include "home/scene/HomeGraphRule.h"
-#include "home/scene/HomePod.h"
+#include "home/state/HomeGraphRule.h"
+#include "home/state/HomePod.h"
 #include "platform/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
