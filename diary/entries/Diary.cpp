@@ -53,6 +53,11 @@ platform::backend::ValueMap Diary::ToMap(const std::string& accountId) const {
     };
 }
 
+bool Diary::IsSameEntry(const Diary& other) const {
+    return userId == other.userId && time == other.time && emote == other.emote && reason == other.reason &&
+           note == other.note;
+}
+
 const foundation::TableSchema& Diary::Schema() {
     using foundation::ColumnType;
     static const foundation::TableSchema schema{"Diary",

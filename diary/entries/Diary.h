@@ -43,6 +43,8 @@ public:
     static Diary FromRow(const foundation::DbRow& row);
 
     bool operator==(const Diary&) const = default;
+    // The same account, moment, mood, reason and note, whatever the document ids.
+    bool IsSameEntry(const Diary& other) const;
 
     std::string uid;    // backend document id; primary key of the local table
     std::string userId; // the account that owns the entry

@@ -89,9 +89,24 @@ std::string DiaryRepository::CurrentUserId() const {
 }
 
 platform::rx::Observable<platform::rx::Unit> DiaryRepository::SaveDiaryToDataBase(Diary diary) {
-    return diaryService->SaveDiary(std::move(diary)).ObserveOnMainThread().Select([this](const Diary& saved) {
-        Table().InsertNew(saved);
-        return platform::rx::Unit{};
+    return SaveDiary(std::move(diary)).AsUnit();
+}
+
+platform::rx::Observable<Diary> DiaryRepository::SaveDiary(Diary diary) {
+    return platform::rx::Defer<Diary>([this, diary] {
+        Observable<Diary> added = unstored && unstored->IsSameEntry(diary)
+                                      ? platform::rx::Return(*unstored)
+                                      : diaryService->SaveDiary(diary).ObserveOnMainThread();
+        return added.Select([this](const Diary& saved) {
+            try {
+                Table().InsertNew(saved);
+            } catch (...) {
+                unstored = saved;
+                throw;
+            }
+            unstored.reset();
+            return saved;
+        });
     });
 }
 

@@ -60,6 +60,10 @@ public:
 
     // The backend add, then the local insert (keeping the table's other rows when it fails).
     platform::rx::Observable<platform::rx::Unit> SaveDiaryToDataBase(Diary diary);
+    // The same, yielding the entry with its document id. An entry the backend took but the table
+    // refused is remembered for the run: saving the same entry again (a retry) only inserts it
+    // into the table, so the backend never holds it twice.
+    platform::rx::Observable<Diary> SaveDiary(Diary diary);
 
     // Local-first reads, newest first.
     platform::rx::Observable<DiaryList> GetDiaryDataListByDay(TimePoint date);
@@ -112,6 +116,8 @@ private:
     std::unique_ptr<DiaryService> diaryService;
     TextAssetLoader textAssetLoader;
     std::optional<DiaryNoteCellDataList> noteCellDataList;
+    // In the backend, not yet in the table.
+    std::optional<Diary> unstored;
     // Months by their first moment.
     std::set<TimePoint> shortMonths;
     bool everyMonthShort = false;

@@ -11,7 +11,12 @@
 #include "platform/backend/Documents.h"
 #include "platform/backend/QuerySnapshot.h"
 
+#include "platform/runtime/Log.h"
+
 #include <algorithm>
+#include <mutex>
+#include <set>
+#include <stdexcept>
 
 namespace diary {
 
@@ -25,6 +30,16 @@ template <class T> void ThrowIfNotSuccessful(const platform::backend::Task<T>& d
     }
     if (done.IsFaulted()) {
         std::rethrow_exception(BackendErrorExtension::MapDatabaseError(done.Error()));
+    }
+}
+
+// Each malformed document is logged once for the run, however often it is read.
+void ReportMalformed(const std::string& documentId, const std::string& reason) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard guard(mutex);
+    if (reported.insert(documentId).second) {
+        platform::runtime::Log::Error("Diary: document " + documentId + " skipped: " + reason);
     }
 }
 
@@ -91,7 +106,12 @@ platform::rx::Observable<DiaryService::DiaryList> DiaryService::Read(const std::
             ThrowIfNotSuccessful(done);
             DiaryList entries;
             for (const auto& document : done.Result().Documents()) {
-                entries.emplace_back(document.Fields(), document.Id());
+                try {
+                    entries.emplace_back(document.Fields(), document.Id());
+                } catch (const std::invalid_argument& malformed) {
+                    // One bad document must not hide the others, nor stop the home scene.
+                    ReportMalformed(document.Id(), malformed.what());
+                }
             }
             DiarySpan::SortNewestFirst(entries);
             return entries;

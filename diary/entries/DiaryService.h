@@ -18,8 +18,9 @@ namespace diary {
 // The backend calls of the diary: "users/{account id}/diaryList". Every stream does its call when
 // subscribed and completes on a worker thread; results are mapped there. A failed call ends the
 // stream with ErrorObject(message, inner, 2000 + database code), a cancelled one with a plain
-// "Cancel", a document without one of the five keys with a plain error. The backend is never
-// asked to sort or limit; reads come back newest first.
+// "Cancel". A document without one of the five keys (or of another type) is left out of the
+// read and logged once for the run. The backend is never asked to sort or limit; reads come
+// back newest first.
 class DiaryService {
 public:
     using TimePoint = Diary::TimePoint;
