@@ -7,9 +7,11 @@ class Scene;
 
 namespace home {
 
-// The scene "HomeScene" as it stands until the home screen is built: the master canvas, the busy
-// overlay, the navigation hub with the twelve panel rules, a graph with a node for each panel
-// (their panels still empty) and a home card that greets the signed-in user by nickname.
+// The scene "HomeScene": the master canvas with the sky, the home card standing in for the home
+// panel, the companion robot with its bubbles, the diary screen, the built sections (profile,
+// settings, rewards, history) and the points popup, the navigation hub with the twelve panel
+// rules and a graph with a node for each panel (those not built yet empty), and the root that
+// starts them all.
 class HomeSceneBuilder {
 public:
     static constexpr const char* SCENE_NAME = "HomeScene";

@@ -12,6 +12,9 @@ class PersonalizePod : public foundation::PodProviderComponent {
 public:
     PersonalizePod() = default;
     void Ping() override {}
+    // Where the home root starts the suggestion state, once the point history is in; the
+    // suggestions themselves are not built yet.
+    void Init() {}
 
     // "True" or "False" under SAVE_LATEST_QUIZ_FORM_FINISH, left to the store to save. "False" lets
     // the robot offer to resume the last questionnaire.

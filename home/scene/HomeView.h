@@ -1,0 +1,66 @@
+#pragma once
+
+#include "accounts/record/UserBean.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Handle.h"
+
+#include <functional>
+#include <memory>
+
+namespace accounts {
+class ProfilePanelView;
+class SettingsPanelView;
+class UserPod;
+} // namespace accounts
+namespace diary {
+class DiaryMoodPanelView;
+}
+namespace points {
+class HistoryPanelView;
+class RewardPanelView;
+} // namespace points
+
+namespace home {
+
+class HomePod;
+class RobotView;
+
+// The root of "HomeScene". When first enabled it reads, one after another, the point history,
+// this month's diaries and the user record, picks the text variant from the robot's gender and
+// initialises every panel of the scene in a fixed order; then it reloads the user record and
+// keeps the live point balance. A failed read goes to the error sink with that step as its retry
+// and, for the reads that gate everything, a way back to the login scene as its cancel.
+class HomeView : public platform::runtime::Component {
+public:
+    // Scene settings: the panels that exist so far.
+    platform::runtime::Handle<RobotView> robotView;
+    platform::runtime::Handle<diary::DiaryMoodPanelView> diaryMoodPanelView;
+    platform::runtime::Handle<accounts::ProfilePanelView> profilePanelView;
+    platform::runtime::Handle<accounts::SettingsPanelView> settingPanelView;
+    platform::runtime::Handle<points::RewardPanelView> rewardPanelView;
+    platform::runtime::Handle<points::HistoryPanelView> historyPanelView;
+    // The home panel's Init, in its place of the order (the home card stands in for it).
+    std::function<void(HomePod&)> homePanelInit;
+
+    bool IsNewsOpen = false;
+    HomePod* homePod = nullptr;
+    accounts::UserPod* userPod = nullptr;
+
+    // The steps, each also its own retry.
+    void PersonalizeInit();
+    void GetDiaryList();
+    void Init(const std::shared_ptr<accounts::UserBean>& userBean);
+    void GetUserData();
+    void GetPoint();
+
+protected:
+    void OnEnable() override;
+
+private:
+    // The cancel of a gating step: signed out, back to the login scene.
+    static void BackToLogin();
+
+    bool started = false;
+};
+
+} // namespace home

@@ -1,0 +1,101 @@
+#include "home/scene/StandInHomeCard.h"
+
+#include "accounts/record/UserPod.h"
+#include "foundation/database/PreferencesExtension.h"
+#include "foundation/localisation/LocalizeManager.h"
+#include "foundation/navigation/HomeGraphStateController.h"
+#include "foundation/providers/PodProvider.h"
+#include "foundation/theme/Theme.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+
+#include <memory>
+#include <string>
+
+namespace home {
+
+using foundation::LocalizeManager;
+using foundation::Theme;
+using platform::runtime::SceneObject;
+
+namespace {
+constexpr const char* NICKNAME_MARK = "{nickname}";
+
+std::string Greeting(const std::shared_ptr<accounts::UserBean>& user) {
+    std::string text = LocalizeManager::GetLocalize("home_placeholder_greeting");
+    const auto at = text.find(NICKNAME_MARK);
+    if (at != std::string::npos) {
+        text.replace(at, std::string(NICKNAME_MARK).size(), user ? user->nickName : std::string());
+    }
+    return text;
+}
+
+void Goto(const char* node) { foundation::HomeGraphStateController::Instance().GotoNodeByName(node); }
+} // namespace
+
+void StandInHomeCard::Build(SceneObject& canvas) {
+    SceneObject& panel = Theme::Panel(canvas, HOME_CARD, CATEGORY).GetSceneObject();
+    const float width = Theme::COLUMN_WIDTH;
+    const float centreY = -Theme::CANVAS_HEIGHT / 2 + Theme::SAFE_MARGIN + HEIGHT / 2;
+    Theme::Card(panel, "Card", {width, HEIGHT}, {0, centreY});
+    SceneObject& card = *panel.FindChild("Card");
+    float y = HEIGHT / 2 - Theme::SPACE_L;
+    const float lineHeight = Theme::HEADING_SIZE * Theme::LINE_HEIGHT;
+    auto& userPod = foundation::PodProvider::Instance().Get<accounts::UserPod>();
+    platform::ui::Text& greeting = Theme::Label(card, "Greeting", Greeting(userPod.GetUserBean()), Theme::TextRole::Heading,
+                                                {width - 2 * Theme::SPACE_XL, lineHeight}, {0, y - lineHeight / 2});
+    greeting.SetBold(true);
+    y -= lineHeight + Theme::SPACE_S;
+    Theme::PillButton(card, MOOD_BUTTON, CATEGORY, LocalizeManager::GetLocalize("home_placeholder_mood"),
+                      Theme::ButtonRole::Primary, width - 2 * Theme::SPACE_L, {0, y - Theme::PRIMARY_BUTTON_HEIGHT / 2})
+        .AddListener([] { Goto("SOS/Close/Reset/Mood"); });
+    y -= Theme::PRIMARY_BUTTON_HEIGHT + Theme::SPACE_S;
+    struct Way {
+        const char* name;
+        const char* key;
+        const char* node;
+    };
+    const Way ways[] = {
+        {"ProfileButton", "home_placeholder_profile", "Profile/Profile/Show"},
+        {"SettingsButton", "home_placeholder_settings", "Settings/Settings/Show"},
+        {"RewardButton", "home_placeholder_rewards", "Reward/RewardListPanel/Show"},
+        {"HistoryButton", "home_placeholder_history", "History/RedeemPanel/Show"},
+    };
+    const float gap = Theme::SPACE_XS;
+    const float buttonWidth = (width - 2 * Theme::SPACE_L - 3 * gap) / 4;
+    for (int i = 0; i < 4; ++i) {
+        platform::ui::Button& button =
+            Theme::PillButton(card, ways[i].name, CATEGORY, LocalizeManager::GetLocalize(ways[i].key),
+                              Theme::ButtonRole::Secondary, buttonWidth,
+                              {-width / 2 + Theme::SPACE_L + buttonWidth / 2 + i * (buttonWidth + gap),
+                               y - Theme::SECONDARY_BUTTON_HEIGHT / 2});
+        const char* node = ways[i].node;
+        button.AddListener([node] { Goto(node); });
+        // Four to a row: the caption size keeps each word on its button.
+        if (SceneObject* label = button.GetSceneObject().FindChild("Label")) {
+            label->GetComponent<platform::ui::Text>()->SetFontSize(Theme::CAPTION_SIZE);
+        }
+    }
+    if (!userPod.GetUserBean()) {
+        // Reached without a held record (a scene loaded directly): read it, without the overlay.
+        platform::runtime::Handle<platform::ui::Text> text(&greeting);
+        userPod.GetUserData(false)
+            .Subscribe(
+                [text](const std::shared_ptr<accounts::UserBean>& read) {
+                    if (text) {
+                        text->SetText(Greeting(read));
+                    }
+                },
+                [](std::exception_ptr) { platform::runtime::Log::Error("HomeScene: the user record could not be read"); })
+            .AddTo(greeting.GetSceneObject());
+    }
+}
+
+void StandInHomeCard::InitInPlaceOfHomePanel(HomePod&) {
+    foundation::PreferencesExtension::SetBool(accounts::UserPod::IS_LOGIN, true);
+}
+
+} // namespace home

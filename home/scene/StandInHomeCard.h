@@ -1,0 +1,26 @@
+#pragma once
+
+namespace platform::runtime {
+class SceneObject;
+}
+
+namespace home {
+
+class HomePod;
+
+// Until the home panel and the navigation bars are built: a card at the foot of the home screen
+// that greets the user by nickname and leads to the mood entry, the profile, the settings, the
+// rewards and the point history. Nothing of the home screen's own views depends on it.
+class StandInHomeCard {
+public:
+    static constexpr const char* CATEGORY = "Home";
+    static constexpr const char* HOME_CARD = "HomeCard";
+    static constexpr const char* MOOD_BUTTON = "MoodButton";
+    static constexpr float HEIGHT = 410;
+
+    static void Build(platform::runtime::SceneObject& canvas);
+    // The home panel's duty at start-up: an account that reached home signs in by itself next time.
+    static void InitInPlaceOfHomePanel(HomePod& homePod);
+};
+
+} // namespace home
