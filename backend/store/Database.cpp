@@ -31,17 +31,21 @@ void Database::CreatePrivateFile(const std::filesystem::path& path) {
     ::close(fd);
 }
 
+void Database::OpenHandle(int flags) {
+    int code = sqlite3_open_v2(file.c_str(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
+        sqlite3_close(handle);
+        handle = nullptr;
+        throw DatabaseError(code, "Cannot open " + file.string() + ": " + message);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+}
+
 Database::Database(const std::filesystem::path& fileValue, Access access) : file(fileValue) {
     if (access == Access::ReadOnly) {
-        int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
-        if (code != SQLITE_OK) {
-            std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
-            sqlite3_close(handle);
-            handle = nullptr;
-            throw DatabaseError(code, "Cannot open " + file.string() + ": " + message);
-        }
-        sqlite3_extended_result_codes(handle, 1);
-        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+        OpenHandle(SQLITE_OPEN_READONLY);
         return;
     }
     if (file.has_parent_path()) {
@@ -57,15 +61,7 @@ Database::Database(const std::filesystem::path& fileValue, Access access) : file
     CreatePrivateFile(file.string() + "-wal");
     CreatePrivateFile(file.string() + "-shm");
 
-    int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    if (code != SQLITE_OK) {
-        std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
-        sqlite3_close(handle);
-        handle = nullptr;
-        throw DatabaseError(code, "Cannot open " + file.string() + ": " + message);
-    }
-    sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+    OpenHandle(SQLITE_OPEN_READWRITE);
     try {
         {
             Statement wal = Prepare("PRAGMA journal_mode=WAL");

@@ -59,6 +59,8 @@ public:
 private:
     friend class Statement;
     static void CreatePrivateFile(const std::filesystem::path& path);
+    // sqlite3_open_v2 with flags, extended codes and the busy timeout; throws DatabaseError.
+    void OpenHandle(int flags);
     // Prepared statements are kept for reuse by their SQL text (under the lock).
     sqlite3_stmt* TakeCached(std::string_view sql);
     void ReturnCached(sqlite3_stmt* statement);
