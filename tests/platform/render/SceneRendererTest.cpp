@@ -167,7 +167,7 @@ TEST_F(SceneRendererTest, ImagesRoundTheirCornersAndTintTheirSprites) {
 
 TEST_F(SceneRendererTest, AButtonThatCannotBePressedLooksIt) {
     using platform::ui::DisabledLook;
-    Pill on = MakePill(200);
+    [[maybe_unused]] Pill on = MakePill(200);
     Pill off = MakePill(500);
     Pill held = MakePill(800);
     off.button.SetInteractable(false);
