@@ -24,9 +24,9 @@ class QuizFixture : public accounts::testing::AccountsFixture {
 protected:
     // Seeded categories: two forms and two ranges leading on to the next; three forms and four
     // ranges; two forms without ranges or result button.
-    static constexpr const char* SELF_CARE = "form_selfcare";
-    static constexpr const char* STRESS = "form_stress_friends";
-    static constexpr const char* SCREEN_TIME = "form_screen_time";
+    static constexpr const char* SELF_CARE = "f1_sleep_selfcare";
+    static constexpr const char* STRESS = "f2_stress_friends";
+    static constexpr const char* SCREEN_TIME = "f3_screen_time";
 
     QuizFixture() {
         QuizSuggestionHooks::Install({[this](bool isFinish) { latestFormFinish.push_back(isFinish); },

@@ -31,7 +31,7 @@ protected:
 TEST_F(QuizFormContentTest, OnlyActiveCategoriesAreReadWithEveryFieldAndTheOptionalOnesDefaulted) {
     auto categories = Result(FormRepository().GetQuizFormCategory());
     ASSERT_EQ(categories.size(), 3u);
-    EXPECT_EQ(Find(categories, "form_retired"), nullptr);
+    EXPECT_EQ(Find(categories, "f9_retired"), nullptr);
 
     const QuizFormCategoryBean* selfCare = Find(categories, SELF_CARE);
     ASSERT_NE(selfCare, nullptr);
@@ -40,7 +40,7 @@ TEST_F(QuizFormContentTest, OnlyActiveCategoriesAreReadWithEveryFieldAndTheOptio
     EXPECT_TRUE(selfCare->isShowResultPanel);
     ASSERT_EQ(selfCare->results.size(), 2u);
     EXPECT_EQ(selfCare->results[1], QuizFormCategoryResultBean(6, 12, "การดูแลตัวเอง"));
-    EXPECT_EQ(selfCare->nextQuizCategory, std::optional<std::string>("quizFormCategory/form_stress_friends"));
+    EXPECT_EQ(selfCare->nextQuizCategory, std::optional<std::string>("quizFormCategory/f2_stress_friends"));
     EXPECT_EQ(selfCare->passScore, 8);
     EXPECT_TRUE(selfCare->nextButtonText.has_value());
 
@@ -69,7 +69,7 @@ TEST_F(QuizFormContentTest, ADocumentBreakingTheRulesFailsTheWholeReadWithAPlain
         {"a text where a boolean belongs", {{"isShowResultPanel", Value("true")}}},
         {"a range without maxPoint", {{"results", Value(ValueArray{Value(ValueMap{{"topicText", Value("a")}, {"minPoint", Value(1)}})})}}},
     };
-    auto good = embedded->Store().Get("quizFormCategory/form_screen_time").Fields();
+    auto good = embedded->Store().Get("quizFormCategory/f3_screen_time").Fields();
     for (const Case& c : cases) {
         ValueMap broken = good;
         if (c.change.empty()) broken.erase("listCount");
@@ -98,11 +98,11 @@ TEST_F(QuizFormContentTest, FormsAndQuestionsComeActiveOnlyByOrderKeepingTheStor
     EXPECT_EQ(questions[0].type, QuizFormQuestionCellType::Question);
 
     // Equal orders: as the store returns them.
-    const std::string list = "quizFormCategory/form_screen_time/quizFormList/";
+    const std::string list = "quizFormCategory/f3_screen_time/quizFormList/";
     embedded->Store().Set(list + "z_same", Form(1));
     embedded->Store().Set(list + "a_same", Form(1));
     std::vector<std::string> stored;
-    for (const auto& document : embedded->Store().List("quizFormCategory/form_screen_time/quizFormList")) {
+    for (const auto& document : embedded->Store().List("quizFormCategory/f3_screen_time/quizFormList")) {
         if (document.Get("order") == Value(1)) stored.push_back(document.Id());
     }
     std::vector<std::string> read;

@@ -1,0 +1,129 @@
+#include "quiz/formresults/QuizFormResultScreens.h"
+
+#include "platform/chart/ChartView.h"
+#include "platform/render/Color.h"
+#include "platform/runtime/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+#include "quiz/formresults/ChartQuizFormResultView.h"
+#include "quiz/formresults/QuizFormCategoryResultView.h"
+#include "quiz/formresults/QuizFormResultPanelView.h"
+#include "quiz/shell/QuizLayout.h"
+
+namespace quiz {
+
+namespace {
+
+using foundation::Theme;
+using platform::runtime::SceneObject;
+using Q = QuizLayout;
+using Role = Theme::TextRole;
+
+constexpr float PAD = Theme::SPACE_XL;
+constexpr float ROW = Theme::SPACE_M;
+constexpr float CONFIRM_Y = Q::H - Q::M - Theme::PRIMARY_BUTTON_HEIGHT;
+constexpr float PLAY_AGAIN_Y = CONFIRM_Y - ROW - Theme::SECONDARY_BUTTON_HEIGHT;
+constexpr float NEXT_Y = PLAY_AGAIN_Y - ROW - Theme::SECONDARY_BUTTON_HEIGHT;
+constexpr float CARD_HEIGHT = NEXT_Y - Theme::SPACE_L - Q::M;
+
+platform::render::Color RenderColor(platform::runtime::Color color) { return {color.r, color.g, color.b, color.a}; }
+
+} // namespace
+
+QuizFormResultPanelView& QuizFormResultScreens::BuildResultScreen(SceneObject& parent) {
+    platform::ui::UIView& screen = Q::Screen(parent, RESULT_SCREEN);
+    SceneObject& object = screen.GetSceneObject();
+    auto& view = object.AddComponent<QuizFormResultPanelView>();
+
+    SceneObject& card = Q::Box(object, "Card", {Q::COLUMN, CARD_HEIGHT}, Q::M, Q::M, Theme::CARD, Theme::CARD_RADIUS).GetSceneObject();
+    const float inner = Q::COLUMN - 2 * PAD;
+    platform::ui::Text& caption = Q::LeftLabel(card, "ScoreCaption", Q::L("quiz_form_result_score_caption"), Role::Body,
+                                               {inner, 60}, PAD, PAD, Theme::TEXT_SECONDARY);
+    caption.SetAlignment(platform::ui::TextAlignment::Center);
+    platform::ui::Text& score = Q::LeftLabel(card, "Score", "", Role::Display, {inner, 120}, PAD, PAD + 60, Theme::PRIMARY);
+    score.SetAlignment(platform::ui::TextAlignment::Center);
+    score.SetBold(true);
+    view.scoretext = &score;
+    platform::ui::Text& header = Q::LeftLabel(card, "Header", "", Role::Heading, {inner, 140}, PAD, PAD + 200);
+    header.SetAlignment(platform::ui::TextAlignment::Center);
+    header.SetBold(true);
+    view.headerText = &header;
+    Q::Box(card, "Divider", {inner, 2}, PAD, PAD + 356, Theme::DIVIDER, 0);
+
+    // The result text scrolls when it is long.
+    SceneObject& area = card.CreateChild("DescriptionArea");
+    const float areaTop = PAD + 380;
+    Q::TopLeft(area, {inner, CARD_HEIGHT - areaTop - PAD}, PAD, areaTop);
+    area.AddComponent<platform::ui::RectMask>();
+    SceneObject& content = area.CreateChild("Content");
+    Q::TopLeft(content, {inner, CARD_HEIGHT - areaTop - PAD}, 0, 0);
+    auto& scroll = area.AddComponent<platform::ui::ScrollView>();
+    scroll.SetContent(&platform::ui::RectTransform::Of(content));
+    view.scrollRect = &scroll;
+    platform::ui::Text& description =
+        Q::LeftLabel(content, "Description", "", Role::Body, {inner, CARD_HEIGHT - areaTop - PAD}, 0, 0, Theme::TEXT_SECONDARY);
+    description.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Top);
+    view.statusDescriptionText = &description;
+
+    platform::ui::Button& next = Q::Pill(object, "QuizFormNextButton", "", Theme::ButtonRole::Secondary, Q::COLUMN, Q::M, NEXT_Y);
+    view.nextButton = &next;
+    view.nextButtonText = next.GetSceneObject().FindChild("Label")->GetComponent<platform::ui::Text>();
+    view.playAgainButton = &Q::Pill(object, "QuizFormPlayAgainButton", Q::L("quiz_form_result_play_again_button"),
+                                    Theme::ButtonRole::Secondary, Q::COLUMN, Q::M, PLAY_AGAIN_Y);
+    const float half = (Q::COLUMN - ROW) / 2;
+    platform::ui::Button& exit = Q::Pill(object, "Exit", Q::L("quiz_form_result_exit_button"), Theme::ButtonRole::Secondary,
+                                         half, Q::M, CONFIRM_Y + (Theme::PRIMARY_BUTTON_HEIGHT - Theme::SECONDARY_BUTTON_HEIGHT) / 2);
+    platform::ui::Button& confirm =
+        Q::Pill(object, "Confirm", Q::L("quiz_form_result_confirm_button"), Theme::ButtonRole::Primary, half, Q::M + half + ROW, CONFIRM_Y);
+    view.exitButton = &exit;
+    view.confirmButton = &confirm;
+    view.SetButtonToExit();
+    screen.Hide(true);
+    return view;
+}
+
+QuizFormCategoryResultView& QuizFormResultScreens::BuildCategoryResultScreen(SceneObject& parent) {
+    platform::ui::UIView& screen = Q::Screen(parent, CATEGORY_RESULT_SCREEN);
+    SceneObject& object = screen.GetSceneObject();
+    auto& view = object.AddComponent<QuizFormCategoryResultView>();
+    Q::Pill(object, CATEGORY_RESULT_BACK, Q::L("quiz_back_button"), Theme::ButtonRole::Secondary, 260, Q::M, Q::M);
+    platform::ui::Text& header = Q::LeftLabel(object, "Header", "", Role::Title, {Q::COLUMN, 170}, Q::M, Q::M + 120);
+    header.SetBold(true);
+    view.headerText = &header;
+
+    constexpr float CHART_TOP = 360;
+    const float cardHeight = Q::H - Q::M - Theme::SECONDARY_BUTTON_HEIGHT - Theme::SPACE_L - CHART_TOP;
+    SceneObject& card = Q::Box(object, "ChartCard", {Q::COLUMN, cardHeight}, Q::M, CHART_TOP, Theme::CARD, Theme::CARD_RADIUS)
+                            .GetSceneObject();
+    SceneObject& chartObject = card.CreateChild("Chart");
+    Q::TopLeft(chartObject, {Q::COLUMN - 2 * Theme::SPACE_M, cardHeight - 2 * Theme::SPACE_M}, Theme::SPACE_M, Theme::SPACE_M);
+    auto& chartView = chartObject.AddComponent<platform::chart::ChartView>();
+    platform::chart::ChartOptions& options = chartView.Options();
+    options.type = platform::chart::ChartType::Radar;
+    options.fontFamily = Theme::BODY_FONT;
+    options.labelSize = Theme::BODY_SIZE;
+    options.minLabelSize = Theme::CAPTION_SIZE;
+    options.labelColor = RenderColor(Theme::TEXT_PRIMARY);
+    // The range's minimum on the 50 ring, its maximum on the 100 ring.
+    options.axisMax = ChartQuizFormResultView::MAX_VALUE;
+    options.tickStep = 50;
+    chartView.GetPlotOptions().dataColors = {RenderColor(Theme::PRIMARY)};
+    auto& chart = chartObject.AddComponent<ChartQuizFormResultView>();
+    chart.chart = &chartView;
+    // The danger and success colours, deepened to read as text on white.
+    chart.colorLessMin = platform::render::Color::FromHex("#D63A5C");
+    chart.colorOverMax = platform::render::Color::FromHex("#1E946A");
+    view.chart = &chart;
+
+    view.playAgainButton = &Q::Pill(object, "QuizFormChartPlayAgainButton", Q::L("quiz_form_chart_play_again_button"),
+                                    Theme::ButtonRole::Secondary, Q::COLUMN, Q::M, Q::H - Q::M - Theme::SECONDARY_BUTTON_HEIGHT);
+    screen.Hide(true);
+    return view;
+}
+
+} // namespace quiz

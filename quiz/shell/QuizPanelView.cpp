@@ -1,0 +1,21 @@
+#include "quiz/shell/QuizPanelView.h"
+
+#include "quiz/formlists/QuizFormCategoryPanelView.h"
+#include "quiz/formlists/QuizFormListPanelView.h"
+#include "quiz/formquestions/QuizFormQuestionPanelView.h"
+#include "quiz/formresults/QuizFormCategoryResultView.h"
+#include "quiz/formresults/QuizFormResultPanelView.h"
+#include "quiz/shell/QuizToppicPanelView.h"
+
+namespace quiz {
+
+void QuizPanelView::Init() {
+    if (quizToppicPanelView) quizToppicPanelView->Init();
+    if (quizFormCategoryPanelView) quizFormCategoryPanelView->Init();
+    if (quizFormListPanelView) quizFormListPanelView->Init();
+    if (quizFormQuestionPanelView) quizFormQuestionPanelView->Init();
+    if (quizFormResultPanelView) quizFormResultPanelView->Init();
+    if (quizFormCategoryResultView) quizFormCategoryResultView->Init();
+}
+
+} // namespace quiz

@@ -1,0 +1,127 @@
+#include "quiz/shell/QuizSectionBuilder.h"
+
+#include "platform/graph/Graph.h"
+#include "platform/graph/GraphNode.h"
+#include "platform/runtime/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIView.h"
+#include "quiz/formlists/QuizFormCategoryPanelView.h"
+#include "quiz/formlists/QuizFormListPanelView.h"
+#include "quiz/formlists/QuizFormListScreens.h"
+#include "quiz/formquestions/QuizFormQuestionPanelView.h"
+#include "quiz/formquestions/QuizFormQuestionScreen.h"
+#include "quiz/formresults/QuizFormCategoryResultView.h"
+#include "quiz/formresults/QuizFormResultPanelView.h"
+#include "quiz/formresults/QuizFormResultScreens.h"
+#include "quiz/shell/QuizLayout.h"
+#include "quiz/shell/QuizPanelView.h"
+#include "quiz/shell/QuizToppicPanelView.h"
+
+#include <string>
+#include <vector>
+
+namespace quiz {
+
+namespace {
+
+using foundation::Theme;
+using platform::runtime::SceneObject;
+using Q = QuizLayout;
+using Role = Theme::TextRole;
+
+const std::vector<std::string> SCREENS = {QuizSectionBuilder::TOPIC_SCREEN, QuizFormListScreens::CATEGORY_SCREEN,
+                                          QuizFormListScreens::LIST_SCREEN, QuizFormQuestionScreen::SCREEN,
+                                          QuizFormResultScreens::RESULT_SCREEN, QuizFormResultScreens::CATEGORY_RESULT_SCREEN};
+
+QuizToppicPanelView& BuildTopic(SceneObject& parent) {
+    platform::ui::UIView& screen = Q::Screen(parent, QuizSectionBuilder::TOPIC_SCREEN);
+    SceneObject& object = screen.GetSceneObject();
+    auto& view = object.AddComponent<QuizToppicPanelView>();
+    platform::ui::Text& title =
+        Q::LeftLabel(object, "Title", Q::L("quiz_topic_title"), Role::Title, {Q::COLUMN - 240, 96}, Q::M, Q::M + 8);
+    title.SetBold(true);
+    Q::Pill(object, QuizSectionBuilder::TOPIC_CLOSE_BUTTON, Q::L("quiz_close_button"), Theme::ButtonRole::Secondary, 200,
+            Q::W - Q::M - 200, Q::M);
+    Q::LeftLabel(object, "Subtitle", Q::L("quiz_topic_subtitle"), Role::Body, {Q::COLUMN, 120}, Q::M, Q::M + 130,
+                 Theme::TEXT_SECONDARY);
+
+    // One card per kind of quiz; the questionnaires are the one built so far.
+    constexpr float CARD_TOP = 340;
+    constexpr float CARD_HEIGHT = 520;
+    constexpr float PAD = Theme::SPACE_XL;
+    SceneObject& card = Q::Box(object, "FormCard", {Q::COLUMN, CARD_HEIGHT}, Q::M, CARD_TOP, Theme::CARD, Theme::CARD_RADIUS)
+                            .GetSceneObject();
+    platform::ui::Text& heading =
+        Q::LeftLabel(card, "Heading", Q::L("quiz_topic_form_title"), Role::Heading, {Q::COLUMN - 2 * PAD, 80}, PAD, PAD + 16);
+    heading.SetBold(true);
+    Q::LeftLabel(card, "Description", Q::L("quiz_topic_form_desc"), Role::Body, {Q::COLUMN - 2 * PAD, 200}, PAD, PAD + 110,
+                 Theme::TEXT_SECONDARY);
+    Q::Pill(card, QuizSectionBuilder::TOPIC_FORM_BUTTON, Q::L("quiz_topic_form_button"), Theme::ButtonRole::Primary,
+            Q::COLUMN - 2 * PAD, PAD, CARD_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
+    screen.Hide(true);
+    return view;
+}
+
+// A node that shows one quiz screen and hides the others.
+platform::graph::GraphNode& ScreenNode(platform::graph::Graph& graph, const std::string& name, const std::string& shown) {
+    platform::graph::GraphNode& node = graph.AddNode(name);
+    node.ShowOnEnter(Q::CATEGORY, shown);
+    for (const std::string& screen : SCREENS) {
+        if (screen != shown) node.HideOnEnter(Q::CATEGORY, screen);
+    }
+    return node;
+}
+
+void BuildGraph(platform::graph::Graph& graph, const QuizFormResultPanelView& result) {
+    const char* Q_ = Q::CATEGORY;
+    const std::string topic = QuizSectionBuilder::OPEN_NODE;
+    const std::string categories = "Quiz/QuizFormCategoryPanel/Open";
+    const std::string forms = "Quiz/QuizFormListPanel/Open";
+    ScreenNode(graph, topic, QuizSectionBuilder::TOPIC_SCREEN)
+        .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_FORM_BUTTON, categories)
+        .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_CLOSE_BUTTON, QuizSectionBuilder::CLOSE_NODE)
+        .ExitLink(QuizSectionBuilder::CLOSE_NODE);
+    ScreenNode(graph, categories, QuizFormListScreens::CATEGORY_SCREEN)
+        .LinkOnButton(Q_, QuizFormListScreens::CATEGORY_BACK, topic)
+        .ExitLink(topic);
+    ScreenNode(graph, forms, QuizFormListScreens::LIST_SCREEN)
+        .LinkOnButton(Q_, QuizFormListScreens::LIST_BACK, categories)
+        .ExitLink(categories);
+    ScreenNode(graph, "Quiz/QuizFormQuestionPanel/Open", QuizFormQuestionScreen::SCREEN);
+    // The result's way-out buttons are known by their identities: out to the topics, back to
+    // the forms (to the categories when the result was opened from there).
+    const std::string& exitCategory = result.buttonQuizCategoryString;
+    for (const auto& [node, back] : {std::pair{"Quiz/QuizFormResultPanel/Open", forms},
+                                     std::pair{"Quiz/QuizFormResultPanelFromList/Open", forms},
+                                     std::pair{"Quiz/QuizFormResultPanelFromCategory/Open", categories}}) {
+        ScreenNode(graph, node, QuizFormResultScreens::RESULT_SCREEN)
+            .LinkOnButton(exitCategory, result.buttonQuizExitNameString, topic)
+            .LinkOnButton(exitCategory, result.buttonQuizBackNameString, back)
+            .ExitLink(back);
+    }
+    ScreenNode(graph, "Quiz/QuizFormCategoryResultPanel/Open", QuizFormResultScreens::CATEGORY_RESULT_SCREEN)
+        .LinkOnButton(Q_, QuizFormResultScreens::CATEGORY_RESULT_BACK, categories)
+        .ExitLink(categories);
+    platform::graph::GraphNode& close = graph.AddNode(QuizSectionBuilder::CLOSE_NODE);
+    for (const std::string& screen : SCREENS) close.HideOnEnter(Q_, screen);
+}
+
+} // namespace
+
+QuizPanelView& QuizSectionBuilder::Build(SceneObject& parent, platform::graph::Graph& graph) {
+    SceneObject& root = parent.CreateChild("QuizScreens");
+    Theme::Stretch(root);
+    auto& panel = root.AddComponent<QuizPanelView>();
+    panel.quizToppicPanelView = &BuildTopic(root);
+    panel.quizFormCategoryPanelView = &QuizFormListScreens::BuildCategoryScreen(root);
+    panel.quizFormListPanelView = &QuizFormListScreens::BuildListScreen(root);
+    panel.quizFormQuestionPanelView = &QuizFormQuestionScreen::Build(root);
+    QuizFormResultPanelView& result = QuizFormResultScreens::BuildResultScreen(root);
+    panel.quizFormResultPanelView = &result;
+    panel.quizFormCategoryResultView = &QuizFormResultScreens::BuildCategoryResultScreen(root);
+    BuildGraph(graph, result);
+    return panel;
+}
+
+} // namespace quiz
