@@ -1,5 +1,6 @@
 #include "backend/EmbeddedBackend.h"
 
+#include "backend/auth/ContactAddressRule.h"
 #include "backend/store/DatabaseError.h"
 #include "backend/store/FieldMerge.h"
 #include "backend/store/PrivateFolder.h"
@@ -219,8 +220,10 @@ void EmbeddedBackend::SetDocument(const std::string& sessionToken, const std::st
             auto existing = transaction.Get(documentPath);
             // The rules judge exactly the document that is written.
             ValueMap after = setOptions == SetOptions::MergeAll ? store::FieldMerge::Merged(existing.Fields(), fields) : fields;
-            rules.Check({caller, existing.Exists() ? AccessOperation::Update : AccessOperation::Create, documentPath,
-                         existing.Exists() ? &existing.Fields() : nullptr, &after});
+            AccessRequest request{caller, existing.Exists() ? AccessOperation::Update : AccessOperation::Create,
+                                  documentPath, existing.Exists() ? &existing.Fields() : nullptr, &after};
+            rules.Check(request);
+            auth::ContactAddressRule(*auth).Check(request);
             transaction.Set(documentPath, after);
         });
     });
@@ -235,7 +238,10 @@ void EmbeddedBackend::UpdateDocument(const std::string& sessionToken, const std:
             ValueMap after = existing.Fields();
             for (const auto& [key, value] : fields) after[key] = value;
             // Permission first, so a refused caller cannot learn whether the document exists.
-            rules.Check({caller, AccessOperation::Update, documentPath, existing.Exists() ? &existing.Fields() : nullptr, &after});
+            AccessRequest request{caller, AccessOperation::Update, documentPath,
+                                  existing.Exists() ? &existing.Fields() : nullptr, &after};
+            rules.Check(request);
+            auth::ContactAddressRule(*auth).Check(request);
             transaction.Update(documentPath, fields);
         });
     });
@@ -269,10 +275,8 @@ void EmbeddedBackend::DeleteDocument(const std::string& sessionToken, const std:
 }
 
 bool EmbeddedBackend::EmailInUse(const std::string& email) {
-    return Guarded("users", [&] {
-        QuerySpec query{"users", {platform::backend::QueryFilter{"email", platform::backend::FilterOperator::Equal, Value(email)}}};
-        return !store->Query(query).empty();
-    });
+    // Sign-in addresses only: the records' contact addresses are their owners' to type.
+    return Guarded("users", [&] { return auth->FindUserByEmail(email).has_value(); });
 }
 
 EmbeddedBackend::ListenerId EmbeddedBackend::AddDocumentListener(const std::string& sessionToken, const std::string& documentPath,

@@ -61,7 +61,7 @@ public:
     virtual std::string AddDocument(const std::string& sessionToken, const std::string& collectionPath,
                                     const ValueMap& fields) = 0;
     virtual void DeleteDocument(const std::string& sessionToken, const std::string& documentPath) = 0;
-    // Whether any user document holds exactly this "email"; tells nothing else about it.
+    // Whether an account signs in with this address; tells nothing else about it.
     // Needs no sign-in: registration asks before the account exists.
     virtual bool EmailInUse(const std::string& email) = 0;
     // Checks read access, calls onSnapshot with the current snapshot before returning, then once

@@ -91,13 +91,13 @@ TEST_F(RegistrationTest, OneFieldWritesChangeOnlyTheirKeyAndTheSharedRecord) {
     EXPECT_EQ(record->schoolName, "-") << "the pod's record is the repository's";
 }
 
-TEST_F(RegistrationTest, TheEmailCheckIsExactAndNeedsNoQueryOfOtherUsers) {
+TEST_F(RegistrationTest, TheEmailCheckAsksForSignInAddressesAndNeedsNoQueryOfOtherUsers) {
     SignedInUser("ploy@example.com");
     struct Case {
         const char* email;
         bool inUse;
     };
-    for (const Case& c : {Case{"ploy@example.com", true}, Case{"Ploy@example.com", false}, Case{"nobody@example.com", false}}) {
+    for (const Case& c : {Case{"ploy@example.com", true}, Case{"Ploy@example.com", true}, Case{"nobody@example.com", false}}) {
         EXPECT_EQ(Result(Pod().GetUserData(false)) != nullptr, true);
         EXPECT_EQ(Result(Repository().IsEmailAlreadyRegister(c.email)), c.inUse) << c.email;
     }
