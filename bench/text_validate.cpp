@@ -1,5 +1,5 @@
-// The form patterns against a raw ICU match without a time limit, on typical input, and the
-// cost of a hostile input that the time limit cuts short.
+// The form checks on typical input, the name pattern against a raw ICU match without a time
+// limit, and the cost of a long hostile address.
 #include "foundation/text/TextValidate.h"
 
 #include <benchmark/benchmark.h>
@@ -26,20 +26,20 @@ static void BM_IsThaiAndEng(benchmark::State& state) {
 }
 BENCHMARK(BM_IsThaiAndEng);
 
-// Baseline: one compiled ICU pattern, a new matcher per call, no limit and no \w rewrite.
-static void BM_RawIcuEmail(benchmark::State& state) {
+// Baseline: one compiled ICU pattern, a new matcher per call, no limit.
+static void BM_RawIcuName(benchmark::State& state) {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError;
     std::unique_ptr<icu::RegexPattern> pattern(icu::RegexPattern::compile(
-        icu::UnicodeString::fromUTF8(TextValidate::MatchEmailPattern), UREGEX_UNIX_LINES, parseError, status));
-    const std::string email = "somchai.jaidee@mail.school.ac.th";
+        icu::UnicodeString::fromUTF8(TextValidate::MatchNamePattern), UREGEX_UNIX_LINES, parseError, status));
+    const std::string name = "น้ำใส ใจจริง";
     for (auto _ : state) {
-        icu::UnicodeString input = icu::UnicodeString::fromUTF8(email);
+        icu::UnicodeString input = icu::UnicodeString::fromUTF8(name);
         std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
         benchmark::DoNotOptimize(matcher->lookingAt(status));
     }
 }
-BENCHMARK(BM_RawIcuEmail);
+BENCHMARK(BM_RawIcuName);
 
 static void BM_HostileEmail(benchmark::State& state) {
     const std::string evil = "ab@" + std::string(static_cast<size_t>(state.range(0)), 'a') + "!";

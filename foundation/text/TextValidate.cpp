@@ -1,9 +1,12 @@
 #include "foundation/text/TextValidate.h"
 
+#include "platform/backend/AccountRules.h"
 #include "platform/runtime/Log.h"
 
 #include <unicode/regex.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <functional>
 #include <map>
@@ -92,11 +95,40 @@ TextValidate::MatchResult TextValidate::Match(const char* pattern, const std::st
 }
 
 bool TextValidate::IsEmail(const std::optional<std::string>& email) {
-    return email && Match(MatchEmailPattern, *email) == MatchResult::Match;
+    return email && platform::backend::AccountRules::IsAcceptedEmail(*email);
 }
 
 bool TextValidate::IsThaiAndEng(const std::optional<std::string>& name) {
     return name && Match(MatchNamePattern, *name) == MatchResult::Match;
+}
+
+bool TextValidate::IsPhoneNumber(std::string_view text) {
+    if (text.size() < PHONE_MIN_DIGITS || text.size() > PHONE_MAX_DIGITS || text.front() != '0') {
+        return false;
+    }
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool TextValidate::IsPlainText(std::string_view text, std::size_t maxCharacters) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) {
+        return false;
+    }
+    std::size_t count = 0;
+    for (int32_t at = 0; at < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0 || ++count > maxCharacters) {
+            return false;
+        }
+        const int8_t type = u_charType(c);
+        if (type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
+            u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace foundation
