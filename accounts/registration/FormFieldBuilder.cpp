@@ -30,6 +30,7 @@ FormFieldBuilder::Field FormFieldBuilder::Build(SceneObject& parent, const Spec&
     fill.SetColor(FIELD_FILL);
     fill.SetCornerRadius(Theme::SPACE_M);
     auto& field = fieldObject.AddComponent<platform::ui::RichInputField>();
+    field.SetCharacterLimit(static_cast<int>(spec.characterLimit));
     field.SetContentType(spec.isPassword ? platform::ui::InputContentType::Password
                                          : platform::ui::InputContentType::Standard);
     const Theme::Vector2 textSize{spec.width - 2 * spec.textInset, spec.fieldHeight};

@@ -2,6 +2,7 @@
 
 #include "foundation/theme/Theme.h"
 
+#include <cstddef>
 #include <string>
 
 namespace platform::runtime {
@@ -40,6 +41,8 @@ public:
         bool isPassword = false;
         // False: the field takes no typing; its tap area is a plain button (a date picker's).
         bool isTyped = true;
+        // Characters the field takes at most (foundation::FieldLimits); 0: no limit.
+        std::size_t characterLimit = 0;
     };
 
     struct Field {

@@ -8,6 +8,8 @@
 #include "foundation/calendar/CalendarController.h"
 #include "foundation/dates/CultureDateFormat.h"
 #include "foundation/dates/DeviceClock.h"
+#include "foundation/input/FieldLimits.h"
+#include "foundation/input/HeldBackButton.h"
 #include "foundation/input/RegistField.h"
 #include "foundation/providers/PodProvider.h"
 #include "platform/ui/Button.h"
@@ -17,6 +19,7 @@
 
 namespace accounts {
 
+using foundation::FieldLimits;
 using foundation::RegistField;
 using platform::runtime::Handle;
 
@@ -45,6 +48,19 @@ void RegisterPanelView::Init(LoginPod& login, RegisterPod& registration) {
     loginPod = &login;
     registerPod = &registration;
 
+    // Before the form first opens, so that the lines know the checks it resets.
+    struct Line {
+        RegisterPod::BoolStream* stream;
+        Handle<RegistField> field;
+    };
+    for (const Line& line : {Line{&registerPod->IsFirstnameValidProperty, firstNameRegisField},
+                             Line{&registerPod->IslastnameValidProperty, lastNameRegisField},
+                             Line{&registerPod->IsNicknameValidProperty, nickNameRegisField},
+                             Line{&registerPod->IsPhoneNumberProperty, phoneNumberRegisField},
+                             Line{&registerPod->IsSchoolnameValidProperty, schoolNameRegisField},
+                             Line{&registerPod->IsProvinceValidProperty, provinceRegisField}}) {
+        errorLines.Follow(line.field, line.stream->AsObservable(), *this);
+    }
     loginPod->state.AsObservable()
         .Where([](LoginState state) { return state == LoginState::Login; })
         .Subscribe([this](LoginState) { OpenForm(); })
@@ -60,48 +76,33 @@ void RegisterPanelView::Init(LoginPod& login, RegisterPod& registration) {
     AttachTextHandlers();
     if (nextButton) {
         nextButton->AddListener([this] { OnClickNext(); });
+        foundation::HeldBackButton& next = foundation::HeldBackButton::Of(*nextButton.Get());
+        next.OnHeldBackTap().AddListener([this] { errorLines.ShowHoldingBack(); });
+        next.Follow(registerPod->IsAllFieldValidated.AsObservable(), *this);
     }
     if (dateButton) {
         dateButton->AddListener([this] { OnClickDate(); });
     }
-
-    struct Line {
-        RegisterPod::BoolStream* stream;
-        Handle<RegistField> field;
-    };
-    for (const Line& line : {Line{&registerPod->IsFirstnameValidProperty, firstNameRegisField},
-                             Line{&registerPod->IslastnameValidProperty, lastNameRegisField},
-                             Line{&registerPod->IsNicknameValidProperty, nickNameRegisField},
-                             Line{&registerPod->IsPhoneNumberProperty, phoneNumberRegisField},
-                             Line{&registerPod->IsSchoolnameValidProperty, schoolNameRegisField},
-                             Line{&registerPod->IsProvinceValidProperty, provinceRegisField}}) {
-        line.stream->Subscribe([field = line.field](bool isValid) { ShowError(field, isValid); }).AddTo(*this);
-    }
-    registerPod->IsAllFieldValidated.AsObservable()
-        .Subscribe([this](bool valid) {
-            if (nextButton) {
-                nextButton->SetInteractable(valid);
-            }
-        })
-        .AddTo(*this);
 }
 
 void RegisterPanelView::AttachTextHandlers() {
     // First the emptiness, then the pattern, on one stream: the second value is the one that stands.
-    auto nameLike = [this](const Handle<RegistField>& field, RegisterPod::BoolStream& stream, std::string RegisterBean::*member) {
+    auto nameLike = [this](const Handle<RegistField>& field, RegisterPod::BoolStream& stream,
+                           std::string RegisterBean::*member, std::size_t limit) {
         if (platform::ui::RichInputField* input = Input(field)) {
-            input->OnValueChanged().AddListener([this, &stream, member](const std::string& text) {
+            input->OnValueChanged().AddListener([this, &stream, member, limit](const std::string& text) {
                 registerPod->registerBean.*member = text;
                 RegisterPod::ValidateInput(stream, text);
-                RegisterPod::ValidateName(stream, text);
+                RegisterPod::ValidateName(stream, text, limit);
             });
         }
     };
-    nameLike(firstNameRegisField, registerPod->IsFirstnameValidProperty, &RegisterBean::FirstName);
-    nameLike(lastNameRegisField, registerPod->IslastnameValidProperty, &RegisterBean::LastName);
-    nameLike(nickNameRegisField, registerPod->IsNicknameValidProperty, &RegisterBean::NickName);
-    nameLike(schoolNameRegisField, registerPod->IsSchoolnameValidProperty, &RegisterBean::SchoolName);
-    nameLike(provinceRegisField, registerPod->IsProvinceValidProperty, &RegisterBean::Province);
+    nameLike(firstNameRegisField, registerPod->IsFirstnameValidProperty, &RegisterBean::FirstName, FieldLimits::FIRST_NAME);
+    nameLike(lastNameRegisField, registerPod->IslastnameValidProperty, &RegisterBean::LastName, FieldLimits::LAST_NAME);
+    nameLike(nickNameRegisField, registerPod->IsNicknameValidProperty, &RegisterBean::NickName, FieldLimits::NICK_NAME);
+    nameLike(schoolNameRegisField, registerPod->IsSchoolnameValidProperty, &RegisterBean::SchoolName,
+             FieldLimits::SCHOOL_NAME);
+    nameLike(provinceRegisField, registerPod->IsProvinceValidProperty, &RegisterBean::Province, FieldLimits::PROVINCE);
 
     if (platform::ui::RichInputField* input = Input(phoneNumberRegisField)) {
         input->OnValueChanged().AddListener([this](const std::string& text) {
@@ -109,7 +110,7 @@ void RegisterPanelView::AttachTextHandlers() {
             if (text.empty()) {
                 registerPod->IsPhoneNumberProperty.OnNext(true);
             } else {
-                registerPod->ValidatePhoneLength(text, PHONE_MIN_LENGTH);
+                registerPod->ValidatePhoneNumber(text);
             }
         });
     }
@@ -161,6 +162,10 @@ void RegisterPanelView::FillFromProviderProfile() {
         auto& pod = foundation::PodProvider::Instance().Get<ApplePod>();
         apple = pod.AppleBean ? &*pod.AppleBean : nullptr;
     } else {
+        // An e-mail account signed in without its record brings only its address.
+        if (!loginPod->UnfinishedEmail.empty()) {
+            registerPod->registerBean.Email = loginPod->UnfinishedEmail;
+        }
         return;
     }
     RegisterBean& bean = registerPod->registerBean;
@@ -178,12 +183,20 @@ void RegisterPanelView::FillFromProviderProfile() {
     const std::string lastName = bean.LastName;
     SetText(firstNameRegisField, firstName);
     SetText(lastNameRegisField, lastName);
-    registerPod->LoginProviderAutoFieldValidate();
-    registerPod->IsAllFieldValidated.SetValue(false);
+    // What the fields hold (cut to their limits) is what is stored.
+    if (platform::ui::RichInputField* input = Input(firstNameRegisField)) {
+        bean.FirstName = input->GetText();
+    }
+    if (platform::ui::RichInputField* input = Input(lastNameRegisField)) {
+        bean.LastName = input->GetText();
+    }
+    // The next button follows the six checks from here: with the rest already filled in (back
+    // from the robot choice), it can be pressed at once.
+    registerPod->LoginProviderAutoFieldValidate(bean.FirstName, bean.LastName);
 }
 
 void RegisterPanelView::OnClickNext() {
-    if (loginPod->IsRegistedFacebook || loginPod->IsRegisterdApple) {
+    if (loginPod->HasAccount()) {
         LoginGraphStateController::Instance().GotoNodeByName(SELECT_BOT_PROVIDER_NODE);
     } else {
         LoginGraphStateController::Instance().GotoNodeByName(SET_PASSWORD_NODE);

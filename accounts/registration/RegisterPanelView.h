@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/signin/LoginState.h"
+#include "foundation/input/FormErrorLines.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Handle.h"
 
@@ -28,7 +29,6 @@ public:
     static constexpr const char* SET_PASSWORD_NODE = "Login/SetPassword";
     static constexpr const char* SELECT_BOT_PROVIDER_NODE = "Login/SelectBot/Facebook";
     static constexpr const char* BIRTHDAY_FORMAT = "d/M/yyyy";
-    static constexpr int PHONE_MIN_LENGTH = 9;
     static constexpr double DAYS_PER_YEAR = 365.2425;
 
     // Called once by the scene root.
@@ -58,6 +58,8 @@ private:
     void AttachTextHandlers();
     void OnBirthDayChanged(const std::string& text);
 
+    // The six checked fields; a tap on the next button while it is off brings up their lines.
+    foundation::FormErrorLines errorLines;
     const foundation::CultureDateFormat* thCultureInfo = nullptr;
     LoginPod* loginPod = nullptr;
     RegisterPod* registerPod = nullptr;

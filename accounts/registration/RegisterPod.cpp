@@ -2,10 +2,11 @@
 
 #include "accounts/record/UserPod.h"
 #include "accounts/record/UserRepository.h"
-#include "accounts/signin/LoginPanelPod.h"
 #include "foundation/providers/PodProvider.h"
 #include "foundation/providers/RepositoryProvider.h"
+#include "foundation/input/FieldLimits.h"
 #include "foundation/text/TextValidate.h"
+#include "platform/backend/AccountRules.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/rx/Combinators.h"
 
@@ -42,16 +43,18 @@ void RegisterPod::ValidateInput(const BoolStream& stream, const std::optional<st
     stream.OnNext(text.has_value() && !text->empty());
 }
 
-void RegisterPod::ValidateName(const BoolStream& stream, const std::optional<std::string>& text) {
-    stream.OnNext(foundation::TextValidate::IsThaiAndEng(text));
+void RegisterPod::ValidateName(const BoolStream& stream, const std::optional<std::string>& text,
+                               std::size_t maxCharacters) {
+    stream.OnNext(foundation::TextValidate::IsThaiAndEng(text) &&
+                  foundation::TextValidate::IsPlainText(*text, maxCharacters));
 }
 
-void RegisterPod::ValidatePhoneLength(const std::string& text, int length) {
-    IsPhoneNumberProperty.OnNext(!text.empty() && text.front() == '0' && LoginPanelPod::Utf16Length(text) >= length);
+void RegisterPod::ValidatePhoneNumber(const std::string& text) {
+    IsPhoneNumberProperty.OnNext(foundation::TextValidate::IsPhoneNumber(text));
 }
 
-void RegisterPod::ValidateLimitLength(const BoolStream& stream, const std::string& text, int length) {
-    stream.OnNext(LoginPanelPod::Utf16Length(text) >= length);
+void RegisterPod::ValidatePassword(const BoolStream& stream, const std::string& text) {
+    stream.OnNext(platform::backend::AccountRules::IsAcceptedPassword(text));
 }
 
 void RegisterPod::ValidateEmail(const std::string& text) { IsEmailProperty.OnNext(foundation::TextValidate::IsEmail(text)); }
@@ -79,9 +82,10 @@ void RegisterPod::ResetDataValidateSetPassword() {
 
 void RegisterPod::ResetInputFieldRegister() { registerBean.BirthDay = UserBean::MIN_DATE; }
 
-void RegisterPod::LoginProviderAutoFieldValidate() {
-    IsFirstnameValidProperty.OnNext(true);
-    IslastnameValidProperty.OnNext(true);
+void RegisterPod::LoginProviderAutoFieldValidate(const std::string& firstName, const std::string& lastName) {
+    using foundation::FieldLimits;
+    IsFirstnameValidProperty.OnNext(foundation::TextValidate::IsPlainText(firstName, FieldLimits::FIRST_NAME));
+    IslastnameValidProperty.OnNext(foundation::TextValidate::IsPlainText(lastName, FieldLimits::LAST_NAME));
 }
 
 void RegisterPod::ChangeBot(foundation::BotGender bot) {

@@ -8,6 +8,7 @@
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -27,16 +28,20 @@ public:
     explicit RegisterPod(platform::runtime::SceneObject& owner);
 
     static void ValidateInput(const BoolStream& stream, const std::optional<std::string>& text);
-    static void ValidateName(const BoolStream& stream, const std::optional<std::string>& text);
-    // Called only with a non-empty text; length in UTF-16 code units.
-    void ValidatePhoneLength(const std::string& text, int length);
-    static void ValidateLimitLength(const BoolStream& stream, const std::string& text, int length);
+    // The name pattern, on plain text of at most maxCharacters (foundation::FieldLimits).
+    static void ValidateName(const BoolStream& stream, const std::optional<std::string>& text, std::size_t maxCharacters);
+    // Called only with a non-empty text: the telephone check of every form.
+    void ValidatePhoneNumber(const std::string& text);
+    // The auth service's own password rule, so that the robot step is never refused a password.
+    static void ValidatePassword(const BoolStream& stream, const std::string& text);
     void ValidateEmail(const std::string& text);
     void ValidateConfirmPassword(const std::string& first, const std::string& second);
     void ResetDataValidate();
     void ResetDataValidateSetPassword();
     void ResetInputFieldRegister();
-    void LoginProviderAutoFieldValidate();
+    // A provider's names count as valid (Apple sends none after the first sign-in) unless they
+    // are no plain text within the names' limits.
+    void LoginProviderAutoFieldValidate(const std::string& firstName, const std::string& lastName);
     void ChangeBot(foundation::BotGender bot);
     platform::rx::Observable<platform::rx::Unit> Register(bool isFromFacebook, bool isFromApple);
     platform::rx::Observable<bool> IsRegister();

@@ -6,6 +6,7 @@
 #include "accounts/registration/SetEmailPasswordPanelView.h"
 #include "foundation/calendar/CalendarController.h"
 #include "foundation/calendar/CalendarControllerBuilder.h"
+#include "foundation/input/FieldLimits.h"
 #include "foundation/input/RegistField.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/robot/BotGender.h"
@@ -19,6 +20,7 @@
 
 namespace accounts {
 
+using foundation::FieldLimits;
 using foundation::L;
 using foundation::Theme;
 using platform::runtime::SceneObject;
@@ -48,6 +50,7 @@ struct FieldSpec {
     bool isPassword = false;
     // False: the field takes no typing; its tap area is a plain button (the date picker's).
     bool isTyped = true;
+    std::size_t characterLimit = 0;
 };
 
 foundation::RegistField& BuildField(SceneObject& card, const FieldSpec& spec, float width, Vector2 centre,
@@ -55,7 +58,8 @@ foundation::RegistField& BuildField(SceneObject& card, const FieldSpec& spec, fl
     FormFieldBuilder::Field field = FormFieldBuilder::Build(
         card,
         {std::string(spec.name) + "Block", spec.name, RegistrationPanelsBuilder::CATEGORY, L(spec.labelKey),
-         L(spec.placeholderKey), L(spec.errorKey), width, FIELD_HEIGHT, Theme::SPACE_M, spec.isPassword, spec.isTyped},
+         L(spec.placeholderKey), L(spec.errorKey), width, FIELD_HEIGHT, Theme::SPACE_M, spec.isPassword, spec.isTyped,
+         spec.characterLimit},
         centre);
     if (tapButton) {
         *tapButton = &field.tapArea;
@@ -136,13 +140,16 @@ RegisterPanelView& RegistrationPanelsBuilder::BuildRegisterPanel(SceneObject& ca
     constexpr float RIGHT_X = (HALF_WIDTH + Theme::SPACE_M) / 2;
 
     view.firstNameRegisField = &BuildField(card, {FIRST_NAME_FIELD, "register_first_name_label",
-                                                  "register_first_name_placeholder", "register_name_error"},
+                                                  "register_first_name_placeholder", "register_name_error", false, true,
+                                                  FieldLimits::FIRST_NAME},
                                            HALF_WIDTH, {LEFT_X, rowY(0)});
     view.lastNameRegisField = &BuildField(card, {LAST_NAME_FIELD, "register_last_name_label",
-                                                 "register_last_name_placeholder", "register_name_error"},
+                                                 "register_last_name_placeholder", "register_name_error", false, true,
+                                                 FieldLimits::LAST_NAME},
                                           HALF_WIDTH, {RIGHT_X, rowY(0)});
     view.nickNameRegisField = &BuildField(card, {NICK_NAME_FIELD, "register_nick_name_label",
-                                                 "register_nick_name_placeholder", "register_name_error"},
+                                                 "register_nick_name_placeholder", "register_name_error", false, true,
+                                                 FieldLimits::NICK_NAME},
                                           HALF_WIDTH, {LEFT_X, rowY(1)});
     platform::ui::Button* dateButton = nullptr;
     view.birthDayRegisField = &BuildField(card, {BIRTHDAY_FIELD, "register_birthday_label",
@@ -150,13 +157,16 @@ RegisterPanelView& RegistrationPanelsBuilder::BuildRegisterPanel(SceneObject& ca
                                           HALF_WIDTH, {RIGHT_X, rowY(1)}, &dateButton);
     view.dateButton = dateButton;
     view.phoneNumberRegisField = &BuildField(
-        card, {PHONE_FIELD, "register_phone_label", "register_phone_placeholder", "register_phone_error"}, INNER_WIDTH,
+        card, {PHONE_FIELD, "register_phone_label", "register_phone_placeholder", "register_phone_error", false, true,
+                      FieldLimits::PHONE_NUMBER}, INNER_WIDTH,
         {0, rowY(2)});
     view.schoolNameRegisField = &BuildField(
-        card, {SCHOOL_FIELD, "register_school_label", "register_school_placeholder", "register_text_error"}, INNER_WIDTH,
+        card, {SCHOOL_FIELD, "register_school_label", "register_school_placeholder", "register_text_error", false, true,
+                       FieldLimits::SCHOOL_NAME}, INNER_WIDTH,
         {0, rowY(3)});
     view.provinceRegisField = &BuildField(
-        card, {PROVINCE_FIELD, "register_province_label", "register_province_placeholder", "register_text_error"},
+        card, {PROVINCE_FIELD, "register_province_label", "register_province_placeholder", "register_text_error", false, true,
+                         FieldLimits::PROVINCE},
         INNER_WIDTH, {0, rowY(4)});
 
     FinishStep(view, REGISTER_PANEL, REGISTER_NEXT_BUTTON, "register_next_button", CARD_TOP - CARD_HEIGHT);
@@ -175,7 +185,8 @@ SetEmailPasswordPanelView& RegistrationPanelsBuilder::BuildSetPasswordPanel(Scen
     auto rowY = [](int row) { return RowY(CARD_HEIGHT, row); };
 
     view.emailRegisField = &BuildField(
-        card, {EMAIL_FIELD, "register_email_label", "register_email_placeholder", "register_email_error"}, INNER_WIDTH,
+        card, {EMAIL_FIELD, "register_email_label", "register_email_placeholder", "register_email_error", false, true,
+                      FieldLimits::EMAIL}, INNER_WIDTH,
         {0, rowY(0)});
     view.passwordRegisField = &BuildField(card, {PASSWORD_FIELD, "register_password_label",
                                                  "register_password_placeholder", "register_password_error", true},

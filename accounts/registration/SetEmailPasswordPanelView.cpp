@@ -2,13 +2,14 @@
 
 #include "accounts/registration/RegisterPod.h"
 #include "accounts/signin/LoginGraphStateController.h"
-#include "accounts/signin/LoginPanelPod.h"
 #include "accounts/signin/LoginPod.h"
 #include "foundation/dialogs/AlertDialog.h"
 #include "foundation/errors/ErrorFactory.h"
+#include "foundation/input/HeldBackButton.h"
 #include "foundation/input/RegistField.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/overlay/APILoading.h"
+#include "platform/backend/AccountRules.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichInputField.h"
@@ -35,11 +36,18 @@ std::string TextOf(const Handle<RegistField>& field) {
     return input ? input->GetText() : std::string();
 }
 
+using platform::backend::AccountRules;
+
 // Lower case by the rules of the device's culture (ICU's default locale).
 std::string ToLowerInCurrentCulture(const std::string& text) {
     std::string lowered;
     icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getDefault()).toUTF8String(lowered);
     return lowered;
+}
+
+// Long enough to be compared with the password (characters, as the auth service counts them).
+bool IsComparable(const std::string& confirmation) {
+    return AccountRules::CharacterCount(confirmation).value_or(0) >= AccountRules::MIN_PASSWORD_CHARACTERS;
 }
 
 } // namespace
@@ -48,6 +56,12 @@ void SetEmailPasswordPanelView::Init(LoginPod& login, RegisterPod& registration)
     loginPod = &login;
     registerPod = &registration;
 
+    // Before the step first opens, so that the lines know the checks it resets.
+    for (const auto& [stream, field] : {std::pair{&registerPod->IsEmailProperty, emailRegisField},
+                                        std::pair{&registerPod->IsPasswordProperty, passwordRegisField},
+                                        std::pair{&registerPod->IsComfirmPasswordProperty, confirmPasswordRegisField}}) {
+        errorLines.Follow(field, stream->AsObservable(), *this);
+    }
     loginPod->state.AsObservable()
         .Where([](LoginState state) { return state == LoginState::Login; })
         .Subscribe([this](LoginState) { OpenStep(); })
@@ -55,29 +69,10 @@ void SetEmailPasswordPanelView::Init(LoginPod& login, RegisterPod& registration)
     AttachTextHandlers();
     if (nextButton) {
         nextButton->AddListener([this] { Regietster(); });
+        foundation::HeldBackButton& next = foundation::HeldBackButton::Of(*nextButton.Get());
+        next.OnHeldBackTap().AddListener([this] { errorLines.ShowHoldingBack(); });
+        next.Follow(registerPod->IsAllFieldPasswordValidated.AsObservable(), *this);
     }
-
-    struct Line {
-        RegisterPod::BoolStream* stream;
-        Handle<RegistField> field;
-    };
-    for (const Line& line : {Line{&registerPod->IsEmailProperty, emailRegisField},
-                             Line{&registerPod->IsPasswordProperty, passwordRegisField},
-                             Line{&registerPod->IsComfirmPasswordProperty, confirmPasswordRegisField}}) {
-        line.stream->Subscribe([field = line.field](bool isValid) {
-                       if (field) {
-                           field->ShowErrorText(isValid);
-                       }
-                   })
-            .AddTo(*this);
-    }
-    registerPod->IsAllFieldPasswordValidated.AsObservable()
-        .Subscribe([this](bool valid) {
-            if (nextButton) {
-                nextButton->SetInteractable(valid);
-            }
-        })
-        .AddTo(*this);
     registerPod->IsPasswordNotMatch.AsObservable()
         .Subscribe([this](bool same) {
             if (passwordMatch) {
@@ -90,22 +85,23 @@ void SetEmailPasswordPanelView::Init(LoginPod& login, RegisterPod& registration)
 void SetEmailPasswordPanelView::AttachTextHandlers() {
     if (platform::ui::RichInputField* input = Input(emailRegisField)) {
         input->OnValueChanged().AddListener([this](const std::string& text) {
-            registerPod->registerBean.Email = ToLowerInCurrentCulture(text);
+            // Kept as the auth service will keep it (trimmed, small letters) once it is accepted.
+            registerPod->registerBean.Email = AccountRules::NormaliseEmail(text).value_or(ToLowerInCurrentCulture(text));
             registerPod->ValidateEmail(text);
         });
     }
     if (platform::ui::RichInputField* input = Input(passwordRegisField)) {
         input->OnValueChanged().AddListener([this](const std::string& text) {
             registerPod->registerBean.Password = text;
-            RegisterPod::ValidateLimitLength(registerPod->IsPasswordProperty, text, PASSWORD_MIN_LENGTH);
+            RegisterPod::ValidatePassword(registerPod->IsPasswordProperty, text);
         });
     }
     if (platform::ui::RichInputField* input = Input(confirmPasswordRegisField)) {
         input->OnValueChanged().AddListener([this](const std::string& text) {
             registerPod->confirmpassword = text;
-            RegisterPod::ValidateLimitLength(registerPod->IsComfirmPasswordProperty, text, PASSWORD_MIN_LENGTH);
+            RegisterPod::ValidatePassword(registerPod->IsComfirmPasswordProperty, text);
             const std::string confirmation = TextOf(confirmPasswordRegisField);
-            if (LoginPanelPod::Utf16Length(confirmation) > PASSWORD_MIN_LENGTH - 1) {
+            if (IsComparable(confirmation)) {
                 registerPod->ValidateConfirmPassword(confirmation, TextOf(passwordRegisField));
             } else {
                 registerPod->IsPasswordNotMatch.SetValue(true);
@@ -115,7 +111,7 @@ void SetEmailPasswordPanelView::AttachTextHandlers() {
     if (platform::ui::RichInputField* input = Input(passwordRegisField)) {
         input->OnValueChanged().AddListener([this](const std::string& text) {
             const std::string confirmation = TextOf(confirmPasswordRegisField);
-            if (!confirmation.empty() && LoginPanelPod::Utf16Length(confirmation) > PASSWORD_MIN_LENGTH - 1) {
+            if (IsComparable(confirmation)) {
                 registerPod->ValidateConfirmPassword(text, confirmation);
             }
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/signin/LoginState.h"
+#include "foundation/input/FormErrorLines.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Handle.h"
 
@@ -22,7 +23,6 @@ class RegisterPod;
 class SetEmailPasswordPanelView : public platform::runtime::Component {
 public:
     static constexpr const char* SELECT_BOT_NODE = "Login/SelectBot";
-    static constexpr int PASSWORD_MIN_LENGTH = 6;
     static constexpr const char* USED_EMAIL_HEADER_KEY = "register_error_used_email_header_text";
     static constexpr const char* USED_EMAIL_DESC_KEY = "register_error_used_email_desc_text";
     static constexpr const char* USED_EMAIL_CONFIRM_KEY = "register_error_used_email_confirm_button_text";
@@ -46,6 +46,8 @@ private:
     void OpenStep();
     void AttachTextHandlers();
 
+    // The three checked fields; a tap on the next button while it is off brings up their lines.
+    foundation::FormErrorLines errorLines;
     LoginPod* loginPod = nullptr;
     RegisterPod* registerPod = nullptr;
 };

@@ -7,6 +7,10 @@
 #include "accounts/social/FacebookPod.h"
 #include "foundation/calendar/CalendarController.h"
 #include "foundation/dates/DateTimeExtension.h"
+#include "foundation/input/FieldLimits.h"
+#include "platform/runtime/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace accounts::testing {
 namespace {
@@ -61,7 +65,11 @@ TEST_F(RegisterPanelTest, EachFieldIsJudgedAsTypedAndTheRecordFollowsTheText) {
              Case{"school", "", false},           Case{"province", "กรุงเทพมหานคร", true},
              Case{"province", "Bangkok 10", false},
              Case{"phone", "", true},             Case{"phone", "0812345678", true}, Case{"phone", "081234567", true},
-             Case{"phone", "08123456", false},    Case{"phone", "812345678", false}, Case{"phone", "0abcdefgh", true},
+             Case{"phone", "08123456", false},    Case{"phone", "812345678", false}, Case{"phone", "0abcdefgh", false},
+             Case{"phone", "081234567a", false},  Case{"phone", "081-234567", false},
+             // Nothing that hides or reorders text reaches the record as valid.
+             Case{"first", "Ploy\n", false},     Case{"nick", "\xE2\x80\xAEyolP", false},
+             Case{"school", "Triam\tUdom", false}, Case{"province", "Nan\xC2\x85", false},
          }) {
         SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
         Type(Field(c.field), "seed");
@@ -200,8 +208,71 @@ TEST_F(RegisterPanelTest, AFacebookAccountBringsItsNamesCountsThemValidAndSkipsT
     GoTo("Login/Register");
     EXPECT_EQ(TextOf(Field("last")), "Sukjai");
     EXPECT_EQ(TextOf(Field("nick")), "Ploy");
-    EXPECT_FALSE(NextUsable());
+    EXPECT_TRUE(NextUsable()) << "every field is valid: the button must not stay off with no line to say why";
     Login().ResetCheckRegisterProvider();
+}
+
+// Each field takes what a person would type and no more, counted in characters (a Thai letter
+// is three bytes); a provider's long name is cut the same way before it reaches the record.
+TEST_F(RegisterPanelTest, FieldsStopAtTheirLimitsInCharacters) {
+    using foundation::FieldLimits;
+    auto thai = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += "\xE0\xB8\x81";   // ก
+        return text;
+    };
+    struct Case {
+        const char* field;
+        std::size_t limit;
+    };
+    for (const Case& c : {Case{"first", FieldLimits::FIRST_NAME}, Case{"last", FieldLimits::LAST_NAME},
+                          Case{"nick", FieldLimits::NICK_NAME}, Case{"school", FieldLimits::SCHOOL_NAME},
+                          Case{"province", FieldLimits::PROVINCE}}) {
+        SCOPED_TRACE(c.field);
+        Type(Field(c.field), thai(c.limit + 20));
+        EXPECT_EQ(Recorded(c.field), thai(c.limit));
+        EXPECT_FALSE(ErrorLineShown(Field(c.field)));
+    }
+    Type(Field("phone"), "081234567890");
+    EXPECT_EQ(Recorded("phone"), "0812345678");
+
+    GoTo("Login/Login");
+    Login().IsRegistedFacebook = true;
+    FacebookBean profile;
+    profile.first_name = thai(FieldLimits::FIRST_NAME * 3);
+    profile.last_name = "Sukjai\xE2\x80\xAE";
+    foundation::PodProvider::Instance().Get<FacebookPod>().facebookBean = profile;
+    GoTo("Login/Register");
+    EXPECT_EQ(Registration().registerBean.FirstName, thai(FieldLimits::FIRST_NAME));
+    EXPECT_FALSE(ErrorLineShown(Field("first")));
+    EXPECT_TRUE(ErrorLineShown(Field("last"))) << "a direction override counts against even a provider's name";
+    Login().ResetCheckRegisterProvider();
+}
+
+// The next button of an empty form cannot be pressed and looks it; a tap on it brings up the
+// lines of the fields that hold it back, and nothing else happens.
+TEST_F(RegisterPanelTest, ATapOnTheDisabledNextButtonShowsWhatHoldsItBack) {
+    platform::ui::EventSystem events{runtime};
+    Settle();
+    auto tapNext = [&] {
+        runtime.GetInput().QueueTap(platform::ui::RectTransform::Of(Form().nextButton->GetSceneObject()).GetScreenRect().Center());
+        runtime.Step(2);
+    };
+    ASSERT_FALSE(Form().nextButton->Interactable());
+    for (const char* name : {"first", "last", "nick", "phone", "school", "province"}) {
+        EXPECT_FALSE(ErrorLineShown(Field(name))) << name << ": nothing typed yet";
+    }
+    tapNext();
+    EXPECT_EQ(CurrentNode(), "Login/Register");
+    for (const char* name : {"first", "last", "nick", "school", "province"}) {
+        EXPECT_TRUE(ErrorLineShown(Field(name))) << name;
+    }
+    EXPECT_FALSE(ErrorLineShown(Field("phone"))) << "an empty telephone is valid";
+
+    FillAllValid();
+    ASSERT_TRUE(Form().nextButton->Interactable());
+    tapNext();
+    EXPECT_EQ(CurrentNode(), "Login/SetPassword");
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 
 #include "RegistrationPanelsFixture.h"
 
+#include "platform/runtime/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
 namespace accounts::testing {
 namespace {
 
@@ -38,6 +42,16 @@ TEST_F(SetEmailPasswordPanelTest, LinesMismatchAndTheNextButtonFollowWhatIsTyped
              Case{"ploy@example.com", "pass12", "pass1", false, false, true, false, false},
              Case{"ploy@example.com", "pass12", "pass13", false, false, false, true, false},
              Case{"ploy@example.com", "รหัสผ่าน", "รหัสผ่าน", false, false, false, false, true},
+             // The auth service's own rule: what it would refuse at the end is refused here.
+             Case{"\xE0\xB8\x9E\xE0\xB8\xA5\xE0\xB8\xAD\xE0\xB8\xA2@example.com", "pass12", "pass12", true, false,
+                  false, false, false},
+             Case{"ploy@my_school.ac.th", "pass12", "pass12", true, false, false, false, false},
+             Case{"ploy+news@example.museum", "pass12", "pass12", false, false, false, false, true},
+             // Three emoji are six UTF-16 units but three characters.
+             Case{"ploy@example.com", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+                  "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false, true, true, false, false},
+             Case{"ploy@example.com", "pass\xFF\xFE" "12", "pass\xFF\xFE" "12", false, true, true, false, false},   // not UTF-8
+             Case{"ploy@example.com", "pass\x01" "12", "pass\x01" "12", false, true, true, false, false},
          }) {
         SCOPED_TRACE(std::string(c.email) + " / " + c.password + " / " + c.confirmation);
         Fill("x", "x", "x");
@@ -64,6 +78,25 @@ TEST_F(SetEmailPasswordPanelTest, TheAddressIsStoredInLowerCaseAndJudgedAsTyped)
     Type(Email(), "Ploy.Sukjai@Example.COM");
     EXPECT_EQ(Registration().registerBean.Email, "ploy.sukjai@example.com");
     EXPECT_FALSE(ErrorLineShown(Email()));
+    Type(Email(), " Ploy@Example.com ");
+    EXPECT_EQ(Registration().registerBean.Email, "ploy@example.com") << "as the auth service keeps it";
+}
+
+TEST_F(SetEmailPasswordPanelTest, ATapOnTheDisabledNextButtonShowsWhatHoldsItBack) {
+    platform::ui::EventSystem events{runtime};
+    Settle();
+    Type(Password(), "pass1234");
+    Type(Confirmation(), "pass1234");
+    ASSERT_FALSE(PasswordStep().nextButton->Interactable());
+    EXPECT_FALSE(ErrorLineShown(Email())) << "nothing typed yet";
+    runtime.GetInput().QueueTap(
+        platform::ui::RectTransform::Of(PasswordStep().nextButton->GetSceneObject()).GetScreenRect().Center());
+    runtime.Step(2);
+    EXPECT_TRUE(ErrorLineShown(Email()));
+    EXPECT_FALSE(ErrorLineShown(Password()));
+    EXPECT_FALSE(ErrorLineShown(Confirmation()));
+    EXPECT_EQ(CurrentNode(), "Login/SetPassword");
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0) << "no address check ran";
 }
 
 TEST_F(SetEmailPasswordPanelTest, AFreeAddressLeadsToTheRobotChoice) {
