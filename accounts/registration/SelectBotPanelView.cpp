@@ -1,12 +1,20 @@
 #include "accounts/registration/SelectBotPanelView.h"
 
+#include "accounts/registration/AwardErrorRule.h"
 #include "accounts/registration/RegisterPod.h"
 #include "accounts/registration/RegistrationAward.h"
+#include "accounts/signin/LoginGraphStateController.h"
 #include "accounts/signin/LoginPod.h"
+#include "foundation/dialogs/AlertDialog.h"
+#include "foundation/errors/BackendErrorExtension.h"
+#include "foundation/errors/ErrorCodeBand.h"
 #include "foundation/errors/ErrorFactory.h"
+#include "foundation/errors/ErrorObject.h"
+#include "foundation/localisation/LocalizeManager.h"
 #include "foundation/loading/SceneLoaderWithSplash.h"
 #include "foundation/overlay/APILoading.h"
 #include "foundation/providers/PodProvider.h"
+#include "platform/backend/AuthError.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -21,12 +29,36 @@
 namespace accounts {
 
 using foundation::APILoading;
+using foundation::LocalizeManager;
+using platform::backend::AuthError;
 using platform::runtime::Handle;
 using platform::runtime::SceneObject;
 using platform::runtime::Vector2;
 namespace rx = platform::rx;
 
 namespace {
+
+// A refusal of the account that the user can mend on the e-mail and password step: the dialog
+// that says so, and the field whose check it fails (none: the address is taken).
+struct Refusal {
+    int code;
+    const char* titleKey;
+    const char* messageKey;
+    const char* buttonKey;
+    RegisterPod::BoolStream RegisterPod::*field;
+};
+constexpr Refusal REFUSALS[] = {
+    {AuthError::EMAIL_ALREADY_IN_USE, "register_error_used_email_header_text", "register_error_used_email_desc_text",
+     "register_error_used_email_confirm_button_text", nullptr},
+    {AuthError::INVALID_EMAIL, "register_error_invalid_email_header_text", "register_error_invalid_email_desc_text",
+     "register_error_fix_button_text", &RegisterPod::IsEmailProperty},
+    {AuthError::MISSING_EMAIL, "register_error_invalid_email_header_text", "register_error_invalid_email_desc_text",
+     "register_error_fix_button_text", &RegisterPod::IsEmailProperty},
+    {AuthError::WEAK_PASSWORD, "register_error_weak_password_header_text", "register_error_weak_password_desc_text",
+     "register_error_fix_button_text", &RegisterPod::IsPasswordProperty},
+    {AuthError::MISSING_PASSWORD, "register_error_weak_password_header_text", "register_error_weak_password_desc_text",
+     "register_error_fix_button_text", &RegisterPod::IsPasswordProperty},
+};
 
 Vector2 Normalized(Vector2 v) {
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
@@ -150,6 +182,9 @@ void SelectBotPanelView::Register() {
             },
             [self](std::exception_ptr error) {
                 APILoading::Instance().HideAPILoading(true, [] {});
+                if (self && self->LeadBackToMend(error)) {
+                    return;
+                }
                 foundation::ErrorFactory::Instance().CheckErrorString(error, [self] {
                     if (self) {
                         self->Register();
@@ -157,6 +192,28 @@ void SelectBotPanelView::Register() {
                 });
             })
         .AddTo(*this);
+}
+
+bool SelectBotPanelView::LeadBackToMend(std::exception_ptr error) {
+    // The registration service names the auth service's refusal by its code's name.
+    const std::string name = foundation::BackendErrorExtension::MessageOf(error);
+    for (const Refusal& refusal : REFUSALS) {
+        if (name != AuthError::NameOf(refusal.code)) {
+            continue;
+        }
+        platform::runtime::Log::Warning("SelectBotPanelView: the account was refused (" + name +
+                                        "); back to the e-mail and password step");
+        LoginGraphStateController::Instance().GotoNodeByName(SET_PASSWORD_NODE);
+        if (refusal.field) {
+            // Its line shows and the step's next button waits for a new value.
+            (registerPod->*refusal.field).OnNext(false);
+        }
+        foundation::AlertDialog::ShowConfirmPopup(LocalizeManager::GetLocalize(refusal.titleKey),
+                                                  LocalizeManager::GetLocalize(refusal.messageKey), {},
+                                                  LocalizeManager::GetLocalize(refusal.buttonKey));
+        return true;
+    }
+    return false;
 }
 
 void SelectBotPanelView::GetPoint() {
@@ -178,22 +235,32 @@ void SelectBotPanelView::GetPoint() {
             },
             [self](std::exception_ptr error) {
                 APILoading::Instance().HideAPILoading(true);
-                // The account and its document exist: a refused award must not keep the user
-                // here, so the dialog's cancel or confirm goes on to the home scene.
-                foundation::ErrorFactory::Instance().CheckErrorString(
-                    error,
-                    [self] {
-                        if (self) {
-                            self->GetPoint();
-                        }
-                    },
-                    [self] {
-                        if (self) {
-                            self->LoadHome(0);
-                        }
-                    });
+                if (self) {
+                    self->ShowAwardError(error);
+                }
             })
         .AddTo(*this);
+}
+
+void SelectBotPanelView::ShowAwardError(std::exception_ptr error) {
+    // The account and its document exist: whatever the award's error, the dialog offers the way
+    // on to the home scene beside the retry.
+    const auto* coded = foundation::BackendErrorExtension::FindFirst<foundation::ErrorObject>(error);
+    const int code = coded ? coded->ErrorCode() : foundation::ErrorCodeBand::DEFAULT;
+    Handle<SelectBotPanelView> self(this);
+    foundation::ErrorFactory::Instance().ShowError(
+        true, awardErrorRule, std::to_string(code), foundation::ErrorFactory::HEADER,
+        foundation::BackendErrorExtension::MessageOf(error),
+        [self] {
+            if (self) {
+                self->GetPoint();
+            }
+        },
+        [self] {
+            if (self) {
+                self->LoadHome(0);
+            }
+        });
 }
 
 void SelectBotPanelView::LoadHome(int32_t point) {

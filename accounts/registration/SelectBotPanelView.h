@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/registration/AwardErrorRule.h"
 #include "accounts/signin/LoginState.h"
 #include "foundation/robot/BotGender.h"
 #include "platform/runtime/Component.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,8 @@ class RegisterPod;
 class SelectBotPanelView : public platform::runtime::Component {
 public:
     static constexpr const char* HOME_SCENE = "HomeScene";
+    // Where a refused address or password can be mended.
+    static constexpr const char* SET_PASSWORD_NODE = "Login/SetPassword";
     static constexpr float SPEED_BOT = 0.3f;
     // A swipe counts when its direction's y (normalised) lies strictly inside this bound.
     static constexpr float SWIPE_Y_LIMIT = 0.5f;
@@ -76,12 +80,17 @@ private:
     void WatchSwipe();
     void PlaceBots(foundation::BotGender gender);
     void MoveBot(const platform::runtime::Handle<platform::runtime::SceneObject>& bot, size_t marker, size_t slot);
+    // A refusal of the account that the e-mail and password step can mend: back there with a
+    // dialog that says what to change. False for any other failure.
+    bool LeadBackToMend(std::exception_ptr error);
+    void ShowAwardError(std::exception_ptr error);
     // After a refused or abandoned award the account is complete: go on without the popup.
     void LoadHome(int32_t point);
 
     std::optional<platform::rx::Disposable> swipeWatch;
     // Position and scale tweens of the male (0, 1) and female (2, 3) robot.
     std::array<platform::tween::TweenHandle, 4> botTweens;
+    AwardErrorRule awardErrorRule;
     LoginPod* loginPod = nullptr;
     RegisterPod* registerPod = nullptr;
 };

@@ -5,11 +5,14 @@
 #include "RegistrationPanelsFixture.h"
 
 #include "accounts/registration/RegisterService.h"
+#include "accounts/registration/RegistrationAward.h"
+#include "platform/rx/Factories.h"
 #include "platform/runtime/Input.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/RectTransform.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace accounts::testing {
 namespace {
@@ -48,6 +51,16 @@ protected:
         return count;
     }
     std::string Uid() { return Repository().user ? Repository().user->uid : std::string(); }
+    // The form and the step filled in, then the record as given, on the robot step without the
+    // step's own address check.
+    void ReachRobotStep(const std::string& email, const std::string& password) {
+        FillValidRegistration("filled@example.com");
+        GoTo("Login/SetPassword");
+        Registration().registerBean.Email = email;
+        Registration().registerBean.Password = password;
+        GoTo("Login/SelectBot");
+        Settle();
+    }
 };
 
 TEST_F(SelectBotPanelTest, ArrowsMoveTheRobotsToTheirMarkersInAThirdOfASecond) {
@@ -169,46 +182,101 @@ TEST_F(SelectBotPanelTest, AnAccountLeftWithoutADocumentIsFinishedWithItsPasswor
     const std::string uid = made.Result().uid;
     App().Auth().SignOut();
 
-    FillValidRegistration("lost@example.com");
+    // However the step's own check judges the address, the robot step finishes the account.
+    ReachRobotStep("lost@example.com", PASSWORD);
     ASSERT_TRUE(Tap(BotStep().nextButton.Get()));
     ASSERT_TRUE(ReachesHome());
     EXPECT_EQ(Uid(), uid);
     EXPECT_TRUE(embedded->Store().Get("users/" + uid).Exists());
 }
 
-TEST_F(SelectBotPanelTest, AnExistingAccountWithAnotherPasswordIsStillRefused) {
+// Whatever the auth service refuses at the end goes back to the step that can mend it, with a
+// dialog that says what to change; no retry dialog repeats the refusal on the robot step.
+TEST_F(SelectBotPanelTest, ARefusedAccountLeadsBackToTheEmailAndPasswordStep) {
+    // An account of the address under another password, whose document holds another address:
+    // the step's own check may miss it, the auth service does not.
     auto made = App().Auth().CreateUserWithEmailAndPassword("taken@example.com", "another1");
     made.Wait();
-    const std::string uid = made.Result().uid;
     App().Auth().SignOut();
 
-    FillValidRegistration("taken@example.com");
-    ASSERT_TRUE(Tap(BotStep().nextButton.Get()));
-    ASSERT_TRUE(PumpUntil([&] { return !DialogProbe::Dialogs(runtime).empty(); }));
-    Settle();
-    EXPECT_TRUE(DialogProbe::Dialogs(runtime).back().isError);
-    EXPECT_EQ(runtime.Scenes().ActiveSceneName(), LOGIN);
-    EXPECT_FALSE(embedded->Store().Get("users/" + uid).Exists());
-    EXPECT_FALSE(App().Auth().CurrentUser().has_value()) << "nobody is left signed in";
+    struct Case {
+        const char* what;
+        std::string email;
+        std::string password;   // as the record holds them when the robot step asks
+        const char* titleKey;
+        platform::runtime::Handle<foundation::RegistField> SetEmailPasswordPanelView::*line;   // its line shows
+    };
+    const Case cases[] = {
+        {"in use", "taken@example.com", PASSWORD, "register_error_used_email_header_text", nullptr},
+        {"Thai letters", "\xE0\xB8\x9E\xE0\xB8\xA5@example.com", PASSWORD, "register_error_invalid_email_header_text",
+         &SetEmailPasswordPanelView::emailRegisField},
+        {"an emoji password", "emoji@example.com", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+         "register_error_weak_password_header_text", &SetEmailPasswordPanelView::passwordRegisField},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReachRobotStep(c.email, c.password);
+        ASSERT_TRUE(Tap(BotStep().nextButton.Get()));
+        ASSERT_TRUE(PumpUntil([&] { return !DialogProbe::Dialogs(runtime).empty(); }));
+        Settle();
+        SeenDialog dialog = DialogProbe::Dialogs(runtime).back();
+        EXPECT_EQ(dialog.title, L(c.titleKey));
+        EXPECT_FALSE(dialog.isError) << "a message to act on, not a retry";
+        EXPECT_EQ(CurrentNode(), "Login/SetPassword");
+        EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+        EXPECT_FALSE(App().Auth().CurrentUser().has_value()) << "nobody is left signed in";
+        if (c.line) {
+            EXPECT_TRUE(ErrorLineShown((PasswordStep().*c.line).Get()));
+            EXPECT_FALSE(PasswordStep().nextButton->IsTappable()) << "until the field is mended";
+        }
+        ASSERT_TRUE(DialogProbe::Press(runtime, dialog.buttons.front()));
+        Settle();
+        EXPECT_EQ(CurrentNode(), "Login/SetPassword");
+        GoTo("Login/Login");
+    }
 }
 
-TEST_F(SelectBotPanelTest, ARefusedAwardStillLeadsHomeWithoutThePopup) {
-    FillValidRegistration("refused@example.com");
-    embedded->Faults().Set("v1_submitPoint", {std::chrono::milliseconds(0), 9, "refused"});
+// The account is complete once the award is asked for: every failure of the award, whatever its
+// code, offers the way on to the home scene beside the retry.
+struct AwardFailure {
+    const char* code;
+    int grpcStatus;   // 0: the award stream fails with a plain error
+};
+
+class AwardErrorTest : public SelectBotPanelTest, public ::testing::WithParamInterface<AwardFailure> {};
+
+TEST_P(AwardErrorTest, OffersTheWayHome) {
+    const AwardFailure failure = GetParam();
+    RegistrationAward& award = RegistrationAward::Current();
+    const auto claim = award.claim;
+    if (failure.grpcStatus) {
+        embedded->Faults().Set("v1_submitPoint", {std::chrono::milliseconds(0), failure.grpcStatus, "refused"});
+    } else {
+        award.claim = [] { return platform::rx::Throw<int32_t>(std::runtime_error("Cancel")); };
+    }
+    FillValidRegistration("award@example.com");
     ASSERT_TRUE(Tap(BotStep().nextButton.Get()));
-    ASSERT_TRUE(PumpUntil([&] { return !DialogProbe::Dialogs(runtime).empty(); }));
+    const bool failed = PumpUntil([&] { return !DialogProbe::Dialogs(runtime).empty(); });
+    award.claim = claim;
+    ASSERT_TRUE(failed);
     Settle();
     SeenDialog dialog = DialogProbe::Dialogs(runtime).back();
-    EXPECT_NE(dialog.code.find("3209"), std::string::npos) << dialog.code;
+    EXPECT_NE(dialog.code.find(failure.code), std::string::npos) << dialog.code;
+    EXPECT_EQ(dialog.buttons, (std::vector<std::string>{L("error_retry"), L("register_award_error_go_on_button_text")}));
     EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
-    ASSERT_EQ(dialog.buttons.size(), 1u);
 
-    ASSERT_TRUE(DialogProbe::Press(runtime, dialog.buttons.front()));
-    ASSERT_TRUE(ReachesHome()) << "the account is complete; the award must not keep the user out";
+    ASSERT_TRUE(DialogProbe::Press(runtime, L("register_award_error_go_on_button_text")));
+    ASSERT_TRUE(ReachesHome()) << "the award must not keep the user out";
     Settle(3);
     EXPECT_TRUE(!Popup() || !Popup()->IsShow());
     EXPECT_TRUE(embedded->Store().Get("users/" + Uid()).Exists());
 }
+
+// Refused (failed precondition), failed inside, a bad argument, and a plain error.
+INSTANTIATE_TEST_SUITE_P(Codes, AwardErrorTest,
+                         ::testing::Values(AwardFailure{"3209", 9}, AwardFailure{"3213", 13}, AwardFailure{"3203", 3},
+                                           AwardFailure{"9999", 0}),
+                         [](const ::testing::TestParamInfo<AwardFailure>& info) { return std::string("Code") + info.param.code; });
 
 TEST_F(SelectBotPanelTest, AFailedAwardRetriesTheAwardAloneAndThenShowsThePopup) {
     FillValidRegistration("award@example.com");
