@@ -4,6 +4,7 @@
 #include "accounts/record/UserPod.h"
 #include "accounts/record/UserRepository.h"
 #include "foundation/providers/PodProvider.h"
+#include "foundation/input/FieldLimits.h"
 #include "foundation/providers/RepositoryProvider.h"
 #include "foundation/text/TextValidate.h"
 #include "platform/rx/Factories.h"
@@ -14,18 +15,10 @@ namespace rx = platform::rx;
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using foundation::FieldLimits;
+using foundation::TextValidate;
 
-// Characters, not bytes: a Thai letter takes three bytes of UTF-8.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) {
-            ++count;
-        }
-    }
-    return count;
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
@@ -60,20 +53,24 @@ void EditProfileDataPanelPod::ValidateInput(const rx::Subject<bool>& subject, co
     subject.OnNext(!text.empty());
 }
 
-void EditProfileDataPanelPod::ValidateName(const rx::Subject<bool>& subject, const std::string& text) {
-    subject.OnNext(foundation::TextValidate::IsThaiAndEng(text));
+void EditProfileDataPanelPod::ValidateName(const rx::Subject<bool>& subject, const std::string& text,
+                                           std::size_t maxCharacters) {
+    subject.OnNext(TextValidate::IsThaiAndEng(text) && TextValidate::IsPlainText(text, maxCharacters));
 }
 
-void EditProfileDataPanelPod::ValidateEmail(const std::string& text) {
-    IsEmailValidated.OnNext(foundation::TextValidate::IsEmail(text));
+void EditProfileDataPanelPod::ValidatePlainText(const rx::Subject<bool>& subject, const std::string& text,
+                                                std::size_t maxCharacters) {
+    subject.OnNext(TextValidate::IsPlainText(text, maxCharacters));
 }
 
-void EditProfileDataPanelPod::ValidatePhoneLength(const std::string& text, std::size_t length) {
-    IsPhoneNumberValidated.OnNext(!text.empty() && text.front() == '0' && CharacterCount(text) >= length);
+void EditProfileDataPanelPod::ValidateEmail(const std::string& text) { IsEmailValidated.OnNext(TextValidate::IsEmail(text)); }
+
+void EditProfileDataPanelPod::ValidatePhoneNumber(const std::string& text) {
+    IsPhoneNumberValidated.OnNext(TextValidate::IsPhoneNumber(text));
 }
 
 bool EditProfileDataPanelPod::IsValidCheckPersonID(const std::string& pid) {
-    if (pid.size() != CITIZEN_ID_LENGTH) {
+    if (pid.size() != FieldLimits::CITIZEN_ID) {
         return false;
     }
     for (char c : pid) {
@@ -82,8 +79,8 @@ bool EditProfileDataPanelPod::IsValidCheckPersonID(const std::string& pid) {
         }
     }
     int sum = 0;
-    for (std::size_t i = 0; i + 1 < CITIZEN_ID_LENGTH; ++i) {
-        sum += (pid[i] - '0') * static_cast<int>(CITIZEN_ID_LENGTH - i);
+    for (std::size_t i = 0; i + 1 < FieldLimits::CITIZEN_ID; ++i) {
+        sum += (pid[i] - '0') * static_cast<int>(FieldLimits::CITIZEN_ID - i);
     }
     const int checkDigit = (11 - sum % 11) % 10;
     return pid.back() - '0' == checkDigit;

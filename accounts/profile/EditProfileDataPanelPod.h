@@ -15,12 +15,11 @@ class EditProfileButtonPod;
 class UserPod;
 class UserRepository;
 
-// The profile editor's logic: the validation streams of the six checked fields, the citizen-ID
-// check and the one-field write chosen by the field being edited.
+// The profile editor's logic: the validation streams of the eight checked fields, the citizen-ID
+// check and the one-field write chosen by the field being edited. The limits are
+// foundation::FieldLimits, the same as at registration.
 class EditProfileDataPanelPod : public foundation::PodProviderComponent {
 public:
-    static constexpr std::size_t CITIZEN_ID_LENGTH = 13;
-
     EditProfileDataPanelPod();
 
     // The cached record, or a backend read when none is cached.
@@ -30,10 +29,14 @@ public:
 
     // Whether the text is not empty.
     static void ValidateInput(const platform::rx::Subject<bool>& subject, const std::string& text);
-    static void ValidateName(const platform::rx::Subject<bool>& subject, const std::string& text);
+    // The name pattern, on plain text of at most maxCharacters.
+    static void ValidateName(const platform::rx::Subject<bool>& subject, const std::string& text, std::size_t maxCharacters);
+    // Free text (the address, the school): plain text of at most maxCharacters, empty allowed.
+    static void ValidatePlainText(const platform::rx::Subject<bool>& subject, const std::string& text,
+                                  std::size_t maxCharacters);
     void ValidateEmail(const std::string& text);
-    // A leading "0" and at least length characters.
-    void ValidatePhoneLength(const std::string& text, std::size_t length);
+    // Called only with a non-empty text: the telephone check of registration.
+    void ValidatePhoneNumber(const std::string& text);
     // Thirteen decimal digits whose last is the check digit of the first twelve. Any other
     // character makes the ID invalid (it is never read as 0).
     static bool IsValidCheckPersonID(const std::string& pid);
@@ -46,6 +49,8 @@ public:
     platform::rx::Subject<bool> IsEmailValidated;
     platform::rx::Subject<bool> IsPhoneNumberValidated;
     platform::rx::Subject<bool> IsCitizenIDValidated;
+    platform::rx::Subject<bool> IsAddressValidated;
+    platform::rx::Subject<bool> IsSchoolnameValidated;
 
 private:
     UserRepository& userRepository;

@@ -10,11 +10,14 @@
 #include "foundation/dates/DeviceClock.h"
 #include "foundation/dialogs/AlertDialog.h"
 #include "foundation/errors/ErrorFactory.h"
+#include "foundation/input/FieldLimits.h"
+#include "foundation/input/HeldBackButton.h"
 #include "foundation/input/RegistField.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/providers/PodProvider.h"
 #include "foundation/providers/RepositoryProvider.h"
+#include "platform/backend/AccountRules.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/rx/Factories.h"
@@ -24,6 +27,7 @@
 namespace accounts {
 
 namespace rx = platform::rx;
+using foundation::FieldLimits;
 using foundation::RegistField;
 
 namespace {
@@ -55,14 +59,22 @@ void EditProfileDataPanelView::Init() {
         .Where([](ProfilePanelState state) { return state == ProfilePanelState::ProfileEdit; })
         .Subscribe([this](ProfilePanelState) { FillAndGetData(); })
         .AddTo(*this);
+    if (SubmitButton) {
+        SubmitButton->AddListener([this] { SubmitEdit(); });
+        foundation::HeldBackButton::Of(*SubmitButton.Get()).OnHeldBackTap().AddListener([this] {
+            if (RegistField* field = FieldOf(editProfileButtonPod->EditProfileState.Value())) {
+                field->ShowErrorText(errorLines.IsValid(field));
+            }
+        });
+    }
     editProfileButtonPod->EditProfileState.AsObservable()
-        .Subscribe([this](EditProfileState state) { ShowOnly(state); })
+        .Subscribe([this](EditProfileState state) {
+            ShowOnly(state);
+            UpdateSubmitButton();
+        })
         .AddTo(*this);
     AddValidationListeners();
     SubscribeValidation();
-    if (SubmitButton) {
-        SubmitButton->AddListener([this] { SubmitEdit(); });
-    }
     if (calendarButton) {
         calendarButton->AddListener([this] { ShowCalendar(); });
     }
@@ -101,17 +113,26 @@ void EditProfileDataPanelView::ShowOnly(EditProfileState state) {
 void EditProfileDataPanelView::AddValidationListeners() {
     EditProfileDataPanelPod& pod = *editProfileDataPanelPod;
     // Emptiness first, then the pattern, on one stream: the second result stands.
-    auto nameLike = [&pod](RegistField* field, const rx::Subject<bool>& stream) {
+    auto nameLike = [](RegistField* field, const rx::Subject<bool>& stream, std::size_t limit) {
         if (field && field->inputField) {
-            field->inputField->OnValueChanged().AddListener([&stream](const std::string& text) {
+            field->inputField->OnValueChanged().AddListener([&stream, limit](const std::string& text) {
                 EditProfileDataPanelPod::ValidateInput(stream, text);
-                EditProfileDataPanelPod::ValidateName(stream, text);
+                EditProfileDataPanelPod::ValidateName(stream, text, limit);
             });
         }
     };
-    nameLike(firstNameField.Get(), pod.IsFirstnameValidated);
-    nameLike(lastnameField.Get(), pod.IsLastnameValidated);
-    nameLike(nicknameField.Get(), pod.IsNicknameValidated);
+    nameLike(firstNameField.Get(), pod.IsFirstnameValidated, FieldLimits::FIRST_NAME);
+    nameLike(lastnameField.Get(), pod.IsLastnameValidated, FieldLimits::LAST_NAME);
+    nameLike(nicknameField.Get(), pod.IsNicknameValidated, FieldLimits::NICK_NAME);
+    auto freeText = [](RegistField* field, const rx::Subject<bool>& stream, std::size_t limit) {
+        if (field && field->inputField) {
+            field->inputField->OnValueChanged().AddListener([&stream, limit](const std::string& text) {
+                EditProfileDataPanelPod::ValidatePlainText(stream, text, limit);
+            });
+        }
+    };
+    freeText(addressField.Get(), pod.IsAddressValidated, FieldLimits::ADDRESS);
+    freeText(schoolField.Get(), pod.IsSchoolnameValidated, FieldLimits::SCHOOL_NAME);
     if (emailField && emailField->inputField) {
         emailField->inputField->OnValueChanged().AddListener([&pod](const std::string& text) { pod.ValidateEmail(text); });
     }
@@ -120,7 +141,7 @@ void EditProfileDataPanelView::AddValidationListeners() {
             if (text.empty()) {
                 pod.IsPhoneNumberValidated.OnNext(true);
             } else {
-                pod.ValidatePhoneLength(text, PHONE_MIN_LENGTH);
+                pod.ValidatePhoneNumber(text);
             }
         });
     }
@@ -140,17 +161,20 @@ void EditProfileDataPanelView::SubscribeValidation() {
     for (const Line& line : {Line{&pod.IsFirstnameValidated, firstNameField}, Line{&pod.IsLastnameValidated, lastnameField},
                              Line{&pod.IsNicknameValidated, nicknameField}, Line{&pod.IsEmailValidated, emailField},
                              Line{&pod.IsPhoneNumberValidated, phoneField},
-                             Line{&pod.IsCitizenIDValidated, citizenIDField}}) {
-        line.stream->Subscribe([this, field = line.field](bool isValid) {
-                if (field) {
-                    field->ShowErrorText(isValid);
-                }
-                if (SubmitButton) {
-                    SubmitButton->SetInteractable(isValid);
-                }
-            })
-            .AddTo(*this);
+                             Line{&pod.IsCitizenIDValidated, citizenIDField}, Line{&pod.IsAddressValidated, addressField},
+                             Line{&pod.IsSchoolnameValidated, schoolField}}) {
+        errorLines.Follow(line.field, line.stream->AsObservable(), *this);
+        line.stream->Subscribe([this](bool) { UpdateSubmitButton(); }).AddTo(*this);
     }
+}
+
+void EditProfileDataPanelView::UpdateSubmitButton() {
+    if (!SubmitButton) {
+        return;
+    }
+    // Only the field being edited is written, so only its check holds the button back.
+    const EditProfileState state = editProfileButtonPod->EditProfileState.Value();
+    foundation::HeldBackButton::Of(*SubmitButton.Get()).SetPressable(errorLines.IsValid(FieldOf(state)));
 }
 
 void EditProfileDataPanelView::FillAndGetData() {
@@ -227,7 +251,9 @@ void EditProfileDataPanelView::SubmitEdit() {
         .AddTo(*this);
 }
 
-void EditProfileDataPanelView::SubmitEmail(const std::string& email) {
+void EditProfileDataPanelView::SubmitEmail(const std::string& typed) {
+    // As the sign-in addresses are kept: trimmed, in small letters.
+    const std::string email = platform::backend::AccountRules::NormaliseEmail(typed).value_or(typed);
     EditProfileDataPanelPod* pod = editProfileDataPanelPod;
     userRepository->IsEmailAlreadyRegister(email)
         .SelectMany([pod, email](bool used) -> rx::Observable<rx::Unit> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/profile/EditProfileState.h"
+#include "foundation/input/FormErrorLines.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Handle.h"
 
@@ -30,7 +31,6 @@ public:
     static constexpr const char* DATE_FORMAT = "d/M/yyyy";
     static constexpr const char* PROFILE_NODE = "Profile/Profile/Show";
     static constexpr const char* EMPTY_MARK = "-";
-    static constexpr std::size_t PHONE_MIN_LENGTH = 9;
 
     // Once, from ProfilePanelView::Init.
     void Init();
@@ -60,10 +60,14 @@ private:
     void ShowOnly(EditProfileState state);
     void AddValidationListeners();
     void SubscribeValidation();
-    void SubmitEmail(const std::string& email);
+    // Pressable exactly while the field being edited passes its check.
+    void UpdateSubmitButton();
+    void SubmitEmail(const std::string& typed);
     void OnSubmitted();
     void OnSubmitFailed(std::exception_ptr error);
 
+    // The eight checked fields' lines and latest results.
+    foundation::FormErrorLines errorLines;
     const foundation::CultureDateFormat* thCultureInfo = nullptr;
     EditProfileDataPanelPod* editProfileDataPanelPod = nullptr;
     ProfilePanelPod* profilePanelPod = nullptr;

@@ -6,6 +6,7 @@
 #include "accounts/registration/FormFieldBuilder.h"
 #include "foundation/calendar/CalendarController.h"
 #include "foundation/calendar/CalendarControllerBuilder.h"
+#include "foundation/input/FieldLimits.h"
 #include "foundation/input/RegistField.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
@@ -39,13 +40,20 @@ constexpr float FIELD_HEIGHT = 104;
 struct FieldRow {
     EditProfileState state;
     const char* labelKey;
+    // The input field's limit; 0 for the birthday, which only the date picker writes.
+    std::size_t characterLimit;
 };
+using foundation::FieldLimits;
 constexpr FieldRow ROWS[] = {
-    {EditProfileState::firstName, "profile_first_name_label"}, {EditProfileState::lastName, "profile_last_name_label"},
-    {EditProfileState::nickName, "profile_nick_name_label"},   {EditProfileState::birthday, "profile_birthday_label"},
-    {EditProfileState::email, "profile_email_label"},          {EditProfileState::phoneNumber, "profile_phone_label"},
-    {EditProfileState::citizenID, "profile_citizen_id_label"}, {EditProfileState::address, "profile_address_label"},
-    {EditProfileState::schoolName, "profile_school_label"},
+    {EditProfileState::firstName, "profile_first_name_label", FieldLimits::FIRST_NAME},
+    {EditProfileState::lastName, "profile_last_name_label", FieldLimits::LAST_NAME},
+    {EditProfileState::nickName, "profile_nick_name_label", FieldLimits::NICK_NAME},
+    {EditProfileState::birthday, "profile_birthday_label", 0},
+    {EditProfileState::email, "profile_email_label", FieldLimits::EMAIL},
+    {EditProfileState::phoneNumber, "profile_phone_label", FieldLimits::PHONE_NUMBER},
+    {EditProfileState::citizenID, "profile_citizen_id_label", FieldLimits::CITIZEN_ID},
+    {EditProfileState::address, "profile_address_label", FieldLimits::ADDRESS},
+    {EditProfileState::schoolName, "profile_school_label", FieldLimits::SCHOOL_NAME},
 };
 
 // A clipped scroll area holding a card of contentHeight; returns the card.
@@ -103,13 +111,14 @@ void BuildDescription(ProfilePanelView& view, SceneObject& panel) {
 }
 
 // One field of the edit part, hidden until its row's edit button picks it.
-foundation::RegistField& BuildField(SceneObject& card, EditProfileState state, const char* labelKey, float centreY,
+foundation::RegistField& BuildField(SceneObject& card, const FieldRow& row, float centreY,
                                     platform::ui::Button** untypedButton) {
-    const std::string name = EDIT_PROFILE_STATE_NAMES.Of(state).data();
+    const std::string name = EDIT_PROFILE_STATE_NAMES.Of(row.state).data();
     FormFieldBuilder::Field field = FormFieldBuilder::Build(
         card,
-        {name + "Block", name + "Field", ProfilePanels::CATEGORY, L(labelKey), L("profile_placeholder_" + name),
-         L("profile_error_" + name), INNER_WIDTH, FIELD_HEIGHT, Theme::SPACE_M, false, untypedButton == nullptr},
+        {name + "Block", name + "Field", ProfilePanels::CATEGORY, L(row.labelKey), L("profile_placeholder_" + name),
+         L("profile_error_" + name), INNER_WIDTH, FIELD_HEIGHT, Theme::SPACE_M, false, untypedButton == nullptr,
+         row.characterLimit},
         {0, centreY});
     if (untypedButton) {
         *untypedButton = &field.tapArea;
@@ -137,7 +146,7 @@ void BuildEditor(ProfilePanelView& view, SceneObject& panel, SceneObject& canvas
     for (std::size_t i = 0; i < sizeof(ROWS) / sizeof(ROWS[0]); ++i) {
         platform::ui::Button* dateButton = nullptr;
         const bool isDate = ROWS[i].state == EditProfileState::birthday;
-        *fields[i] = &BuildField(card, ROWS[i].state, ROWS[i].labelKey, fieldY, isDate ? &dateButton : nullptr);
+        *fields[i] = &BuildField(card, ROWS[i], fieldY, isDate ? &dateButton : nullptr);
         if (isDate) {
             dateButton->SetCategoryAndName(ProfilePanels::CATEGORY, ProfilePanels::CALENDAR_BUTTON);
             editor.calendarButton = dateButton;

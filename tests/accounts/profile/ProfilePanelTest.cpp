@@ -9,8 +9,12 @@
 #include "accounts/profile/ProfilePanelPod.h"
 #include "foundation/calendar/CalendarController.h"
 #include "foundation/dates/DateTimeExtension.h"
+#include "foundation/input/FieldLimits.h"
 #include "foundation/input/RegistField.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/runtime/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichInputField.h"
 #include "platform/ui/Text.h"
 
@@ -165,6 +169,14 @@ TEST_F(ProfilePanelTest, InvalidTextShowsItsErrorAndBlocksSubmit) {
                           Case{EditProfileState::phoneNumber, "812345678", false},
                           Case{EditProfileState::phoneNumber, "01234", false},
                           Case{EditProfileState::phoneNumber, "012345678", true},
+                          // The registration's check: digits only.
+                          Case{EditProfileState::phoneNumber, "081234567a", false},
+                          Case{EditProfileState::phoneNumber, "0abcdefgh", false},
+                          Case{EditProfileState::address, "99 \xE0\xB8\x96\xE0\xB8\x99\xE0\xB8\x99", true},
+                          Case{EditProfileState::address, "99\xE2\x80\xAE Road", false},   // a direction override
+                          Case{EditProfileState::address, "99\nRoad", false},
+                          Case{EditProfileState::schoolName, "Triam\x7F", false},
+                          Case{EditProfileState::nickName, "Ploy\n", false},
                           Case{EditProfileState::firstName, "", false},
                           Case{EditProfileState::firstName, "   ", true},
                           Case{EditProfileState::email, "not-an-address", false}}) {
@@ -176,6 +188,49 @@ TEST_F(ProfilePanelTest, InvalidTextShowsItsErrorAndBlocksSubmit) {
         EXPECT_EQ(Editor().SubmitButton->IsTappable(), c.valid);
         if (c.state == EditProfileState::citizenID && !c.valid) Shot("profile_edit_citizen_id_invalid");
     }
+}
+
+// The telephone field saved "0812345678abc": the field takes ten characters, and what it holds
+// passes the registration's check or is not saved.
+TEST_F(ProfilePanelTest, TheTelephoneTakesOnlyANumberAndOtherFieldsTheirLimits) {
+    Edit(EditProfileState::phoneNumber);
+    Type(EditProfileState::phoneNumber, "0812345678abc");
+    EXPECT_EQ(Field(EditProfileState::phoneNumber).inputField->GetText(), "0812345678");
+    ASSERT_TRUE(Submit());
+    Settle();
+    EXPECT_EQ(StoredUserDocument(uid).at("phoneNumber").AsString(), "0812345678");
+
+    using foundation::FieldLimits;
+    std::string address;
+    for (std::size_t i = 0; i < FieldLimits::ADDRESS + 50; ++i) address += "\xE0\xB8\x81";
+    Edit(EditProfileState::address);
+    Type(EditProfileState::address, address);
+    ASSERT_TRUE(Submit());
+    Settle();
+    EXPECT_EQ(StoredUserDocument(uid).at("address").AsString(), address.substr(0, 3 * FieldLimits::ADDRESS));
+}
+
+// Only the field being edited is written, so only its check may hold the submit button back:
+// a stored value the check refuses neither blocks another field's edit nor passes unmended.
+TEST_F(ProfilePanelTest, TheSubmitButtonFollowsTheFieldBeingEdited) {
+    Result(Repository().UpdatePhoneNumber("08123abc"));   // saved before the check was mended
+    Edit(EditProfileState::phoneNumber);
+    EXPECT_TRUE(Field(EditProfileState::phoneNumber).errorText->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(Editor().SubmitButton->Interactable()) << "the stored value cannot be saved as it is";
+    platform::ui::EventSystem events{runtime};
+    runtime.GetInput().QueueTap(platform::ui::RectTransform::Of(Editor().SubmitButton->GetSceneObject()).GetScreenRect().Center());
+    runtime.Step(2);
+    Settle();
+    EXPECT_EQ(CurrentNode(), "Profile/ProfileEdit/Show") << "a tap on it writes nothing";
+    EXPECT_EQ(StoredUserDocument(uid).at("phoneNumber").AsString(), "08123abc");
+
+    GoTo("Profile/Profile/Show");
+    Edit(EditProfileState::nickName);
+    EXPECT_TRUE(Editor().SubmitButton->Interactable()) << "the phone's check has no say over the nickname";
+    Type(EditProfileState::nickName, "ต้นกล้า");
+    ASSERT_TRUE(Submit());
+    Settle();
+    EXPECT_EQ(StoredUserDocument(uid).at("nickName").AsString(), "ต้นกล้า");
 }
 
 TEST_F(ProfilePanelTest, TheBirthdayIsPickedInTheBuddhistEraAndStoredGregorian) {
@@ -214,10 +269,10 @@ TEST_F(ProfilePanelTest, TheOwnAddressCountsAsUsedAndNothingIsWritten) {
     EXPECT_EQ(StoredUserDocument(uid).at("email").AsString(), "ploy@example.com");
 
     Edit(EditProfileState::email);
-    Type(EditProfileState::email, "ploy.new@example.com");
+    Type(EditProfileState::email, " Ploy.New@Example.com ");
     ASSERT_TRUE(Submit());
     Settle();
-    EXPECT_EQ(StoredUserDocument(uid).at("email").AsString(), "ploy.new@example.com");
+    EXPECT_EQ(StoredUserDocument(uid).at("email").AsString(), "ploy.new@example.com") << "as sign-in addresses are kept";
     EXPECT_EQ(Shown(Profile().emailText), "ploy.new@example.com");
 }
 
