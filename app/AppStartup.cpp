@@ -1,6 +1,7 @@
 #include "app/AppStartup.h"
 
 #include "accounts/record/AccountsHooks.h"
+#include "accounts/social/AppleSignInSwitch.h"
 #include "backend/EmbeddedBackend.h"
 #include "foundation/downloads/DownloadManager.h"
 #include "foundation/localisation/LocalizationPackage.h"
@@ -51,6 +52,7 @@ void AppStartup::Prepare(platform::runtime::Runtime& runtime) {
     accounts::AccountsHooks::Install();
     points::PointsHooks::Install();
     home::HomeHooks::Install();
+    accounts::AppleSignInSwitch::Apply();
 
     foundation::AppScenes::Register(runtime);
 }
