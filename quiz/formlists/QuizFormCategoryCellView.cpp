@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quiz/formanswers/QuizFormPod.h"
+#include "quiz/shell/QuizLayout.h"
 
 #include <algorithm>
 
@@ -55,6 +56,9 @@ void QuizFormCategoryCellView::UpdateData(const QuizFormCategoryBean& category, 
     }
 
     platform::runtime::Handle<QuizFormCategoryCellView> self(this);
+    // Named by the category, so that a cell reused for another one can be told apart.
+    if (enterQuizFormListButton) enterQuizFormListButton->SetCategoryAndName(QuizLayout::CATEGORY, ENTER_PREFIX + category.uid);
+    if (resaultButton) resaultButton->SetCategoryAndName(QuizLayout::CATEGORY, RESULT_PREFIX + category.uid);
     if (enterQuizFormListButton) {
         enterQuizFormListButton->RemoveAllListeners();
         enterQuizFormListButton->AddListener([self, category] {

@@ -32,6 +32,9 @@ public:
     platform::runtime::Handle<platform::runtime::SceneObject> resultButtonImage;
     platform::runtime::Handle<platform::ui::Button> enterQuizFormListButton;
 
+    // The buttons' identities: the prefix and the category's id.
+    static constexpr const char* ENTER_PREFIX = "QuizFormCategory_";
+    static constexpr const char* RESULT_PREFIX = "QuizFormCategoryResult_";
     // Where the enter button leads once it has selected the category.
     static constexpr const char* FORM_LIST_NODE = "Quiz/QuizFormListPanel/Open";
     static constexpr const char* FROM_CATEGORY_NODE = "Quiz/QuizFormResultPanelFromCategory/Open";

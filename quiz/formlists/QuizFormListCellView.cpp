@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "quiz/formanswers/QuizFormAnalytics.h"
 #include "quiz/formanswers/QuizFormPod.h"
+#include "quiz/shell/QuizLayout.h"
 
 #include <algorithm>
 
@@ -49,6 +50,9 @@ void QuizFormListCellView::UpdateData(const QuizFormListBean& form, platform::ru
     if (resultButtonText && (finished || started)) resultButtonText->SetText(finished ? RESULT_WORD : CONTINUE_WORD);
 
     platform::runtime::Handle<QuizFormListCellView> self(this);
+    // Named by the form, so that a cell reused for another one can be told apart.
+    if (enterQuizFormQuestionButton) enterQuizFormQuestionButton->SetCategoryAndName(QuizLayout::CATEGORY, ENTER_PREFIX + form.uid);
+    if (resaultButton) resaultButton->SetCategoryAndName(QuizLayout::CATEGORY, RESULT_PREFIX + form.uid);
     if (enterQuizFormQuestionButton) {
         enterQuizFormQuestionButton->RemoveAllListeners();
         enterQuizFormQuestionButton->AddListener([self, form] {

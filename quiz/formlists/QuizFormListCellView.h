@@ -24,6 +24,9 @@ class QuizFormListCellView : public platform::runtime::Component {
 public:
     static constexpr const char* RESULT_WORD = "ดูผลลัพธ์";
     static constexpr const char* CONTINUE_WORD = "ทำต่อ";
+    // The buttons' identities: the prefix and the form's id.
+    static constexpr const char* ENTER_PREFIX = "QuizForm_";
+    static constexpr const char* RESULT_PREFIX = "QuizFormResult_";
     static constexpr const char* QUESTION_NODE = "Quiz/QuizFormQuestionPanel/Open";
     static constexpr const char* FROM_LIST_NODE = "Quiz/QuizFormResultPanelFromList/Open";
 

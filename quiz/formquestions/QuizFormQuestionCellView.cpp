@@ -9,6 +9,8 @@
 #include "quiz/formanswers/QuizFormPod.h"
 #include "quiz/shell/QuizPanelPod.h"
 
+#include <string>
+
 namespace quiz {
 
 void QuizFormQuestionCellView::UpdateContent(const QuizFormQuestionCellBean& item) {
@@ -63,6 +65,11 @@ void QuizFormQuestionCellView::SpawnQuestion(const std::vector<QuizFormChoiceBea
         if (!button) continue;
         button->GetSceneObject().SetActive(true);
         const auto index = static_cast<int32_t>(i);
+        // Named by question and answer, as the cells are reused down the list.
+        if (button->selectButton) {
+            button->selectButton->SetCategoryAndName(button->selectButton->Category(),
+                                                     "QuizFormQuestion" + std::to_string(cellID) + "Choice" + std::to_string(index));
+        }
         const int32_t score = quizChoiceList[i].score;
         button->UpdateView(index, quizChoiceList[i].choiceText, quizChoiceList[i].sizeImage, [self, index, score] {
             if (!self) return;

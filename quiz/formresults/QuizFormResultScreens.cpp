@@ -97,7 +97,8 @@ QuizFormCategoryResultView& QuizFormResultScreens::BuildCategoryResultScreen(Sce
     view.headerText = &header;
 
     constexpr float CHART_TOP = 360;
-    const float cardHeight = Q::H - Q::M - Theme::SECONDARY_BUTTON_HEIGHT - Theme::SPACE_L - CHART_TOP;
+    // A square card: the radar is round, and the button follows it.
+    constexpr float cardHeight = Q::COLUMN;
     SceneObject& card = Q::Box(object, "ChartCard", {Q::COLUMN, cardHeight}, Q::M, CHART_TOP, Theme::CARD, Theme::CARD_RADIUS)
                             .GetSceneObject();
     SceneObject& chartObject = card.CreateChild("Chart");
@@ -121,7 +122,7 @@ QuizFormCategoryResultView& QuizFormResultScreens::BuildCategoryResultScreen(Sce
     view.chart = &chart;
 
     view.playAgainButton = &Q::Pill(object, "QuizFormChartPlayAgainButton", Q::L("quiz_form_chart_play_again_button"),
-                                    Theme::ButtonRole::Secondary, Q::COLUMN, Q::M, Q::H - Q::M - Theme::SECONDARY_BUTTON_HEIGHT);
+                                    Theme::ButtonRole::Secondary, Q::COLUMN, Q::M, CHART_TOP + cardHeight + Theme::SPACE_XL);
     screen.Hide(true);
     return view;
 }

@@ -33,6 +33,8 @@
 #include "quiz/formquestions/QuizFormQuestionCellView.h"
 #include "quiz/formquestions/QuizFormQuestionPanelView.h"
 #include "quiz/formquestions/QuizFormQuestionReuseScrollView.h"
+#include "platform/chart/ChartView.h"
+#include "quiz/formresults/ChartQuizFormResultView.h"
 #include "quiz/formresults/QuizFormCategoryResultView.h"
 #include "quiz/formresults/QuizFormResultPanelView.h"
 #include "quiz/shell/QuizPanelPod.h"
@@ -126,7 +128,7 @@ protected:
     QuizFormCategoryPanelView& Categories() { return *panel->quizFormCategoryPanelView.Get(); }
     QuizFormListPanelView& Forms() { return *panel->quizFormListPanelView.Get(); }
     QuizFormQuestionPanelView& Questions() { return *panel->quizFormQuestionPanelView.Get(); }
-    QuizFormResultPanelView& Result() { return *panel->quizFormResultPanelView.Get(); }
+    QuizFormResultPanelView& ResultScreen() { return *panel->quizFormResultPanelView.Get(); }
     QuizFormCategoryResultView& CategoryResult() { return *panel->quizFormCategoryResultView.Get(); }
 
     // The category cell of that title, when it shows.

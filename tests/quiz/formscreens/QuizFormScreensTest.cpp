@@ -91,8 +91,8 @@ TEST_F(QuizFormScreensTest, AFormAnsweredToItsResultSavesItFinishedAndPaysItsPoi
     EXPECT_EQ(Percent(), "100%");
     ASSERT_TRUE(FinishWithPoints()) << "the form points";
     EXPECT_EQ(Node(), "Quiz/QuizFormResultPanel/Open");
-    EXPECT_EQ(TextOf(Result().scoretext), "15");
-    EXPECT_EQ(TextOf(Result().headerText), "ดูแลการนอนได้ดีมาก");
+    EXPECT_EQ(TextOf(ResultScreen().scoretext), "15");
+    EXPECT_EQ(TextOf(ResultScreen().headerText), "ดูแลการนอนได้ดีมาก");
     ASSERT_NE(SavedEntry("sleep"), nullptr);
     EXPECT_TRUE(SavedEntry("sleep")->isDone);
     EXPECT_EQ(SavedEntry("sleep")->points, std::vector<int32_t>{15});
@@ -106,19 +106,19 @@ TEST_F(QuizFormScreensTest, AFormAnsweredToItsResultSavesItFinishedAndPaysItsPoi
     Shot("quiz_result_points");
     ASSERT_TRUE(Press(points::RecievedPointPanelBuilder::BUTTON_CATEGORY, points::RecievedPointPanelBuilder::CONFIRM_BUTTON));
     // One finished form of two: the way out only.
-    EXPECT_FALSE(Result().playAgainButton->GetSceneObject().ActiveSelf());
-    EXPECT_FALSE(Result().nextButton->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(ResultScreen().playAgainButton->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(ResultScreen().nextButton->GetSceneObject().ActiveSelf());
     Shot("quiz_result");
 
     // Back on the list the form offers its result; taken from there it shows the saved score.
-    ASSERT_TRUE(Press(Result().buttonQuizCategoryString, Result().buttonQuizBackNameString));
+    ASSERT_TRUE(Press(ResultScreen().buttonQuizCategoryString, ResultScreen().buttonQuizBackNameString));
     EXPECT_EQ(Node(), "Quiz/QuizFormListPanel/Open");
     EXPECT_EQ(TextOf(FormCell(SLEEP_TITLE)->resultButtonText), "ดูผลลัพธ์");
     ASSERT_TRUE(Tap(FormCell(SLEEP_TITLE)->resaultButton.Get()));
     Settle();
     EXPECT_EQ(Node(), "Quiz/QuizFormResultPanelFromList/Open");
-    EXPECT_EQ(TextOf(Result().scoretext), "15");
-    ASSERT_TRUE(Press(Result().buttonQuizCategoryString, Result().buttonQuizBackNameString));
+    EXPECT_EQ(TextOf(ResultScreen().scoretext), "15");
+    ASSERT_TRUE(Press(ResultScreen().buttonQuizCategoryString, ResultScreen().buttonQuizBackNameString));
     ASSERT_TRUE(Press(QuizFormListScreens::LIST_BACK));
     EXPECT_EQ(TextOf(CategoryCell(SELF_CARE_TITLE)->listCountText), "1/2");
     Shot("quiz_categories_progress");
