@@ -1,5 +1,7 @@
 #include "foundation/database/LocalDatabase.h"
 
+#include "platform/runtime/AppPrivateFiles.h"
+
 #include <sqlite3.h>
 
 #include <cctype>
@@ -134,6 +136,12 @@ void RequireSchema(const TableSchema& schema) {
 } // namespace
 
 std::unique_ptr<LocalDatabase> LocalDatabase::Open(const std::filesystem::path& file) {
+    // SQLite would make it 0644; its journals take the file's mode.
+    try {
+        platform::runtime::AppPrivateFiles::OwnFile(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw LocalDatabaseError(SQLITE_CANTOPEN, "opening " + file.string() + ": " + error.code().message());
+    }
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {

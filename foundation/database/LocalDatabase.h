@@ -21,7 +21,7 @@ namespace foundation {
 // a second statement is refused. Failures throw LocalDatabaseError. Main thread only.
 class LocalDatabase {
 public:
-    // Opens (creating) the file; throws LocalDatabaseError when it cannot.
+    // Opens (creating) the file, the user's alone (0600); throws LocalDatabaseError when it cannot.
     static std::unique_ptr<LocalDatabase> Open(const std::filesystem::path& file);
     ~LocalDatabase();
     LocalDatabase(const LocalDatabase&) = delete;

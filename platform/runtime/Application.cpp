@@ -1,5 +1,6 @@
 #include "platform/runtime/Application.h"
 
+#include "platform/runtime/AppPrivateFiles.h"
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
@@ -34,12 +35,11 @@ const std::string& Application::DataFolder() {
         dataFolder = DefaultDataFolder();
     }
     if (!dataFolderReady) {
-        std::error_code error;
-        std::filesystem::create_directories(dataFolder, error);
-        if (error) {
-            Log::Error("Cannot create the data folder " + dataFolder + ": " + error.message());
-        } else {
+        try {
+            AppPrivateFiles::OwnFolder(dataFolder);
             dataFolderReady = true;
+        } catch (const std::filesystem::filesystem_error& error) {
+            Log::Error("Cannot create the data folder " + dataFolder + ": " + error.code().message());
         }
     }
     return dataFolder;

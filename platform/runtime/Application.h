@@ -18,8 +18,9 @@ public:
     const std::string& Version() const { return version; }
     void SetVersion(std::string value) { version = std::move(value); }
 
-    // $XDG_DATA_HOME (or ~/.local/share) + "/kind-companion" unless set; created on first ask.
-    // A folder that cannot be created is logged and its path still returned.
+    // $XDG_DATA_HOME (or ~/.local/share) + "/kind-companion" unless set; created on first ask,
+    // and kept the user's alone (0700, AppPrivateFiles::OwnFolder). A folder that cannot be
+    // created is logged and its path still returned.
     const std::string& DataFolder();
     void SetDataFolder(std::string path);
 

@@ -3,6 +3,10 @@
 #include "foundation/database/DataBaseManager.h"
 #include "foundation/database/LocalDatabase.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 using foundation::ColumnType;
 using foundation::DataBaseManager;
 using foundation::DbDateTime;
@@ -117,6 +121,33 @@ TEST_F(LocalDatabaseTest, AFailedBatchAddsNothingAndAForeignShapeFailsTheRead) {
     db->Execute("CREATE TABLE Other (uid TEXT)");
     db->Execute("INSERT INTO Other (uid) VALUES (?)", {std::string("o1")});
     EXPECT_THROW(db->Query<Note>("SELECT * FROM Other"), LocalDatabaseError);
+}
+
+TEST_F(LocalDatabaseTest, TheFileAndItsJournalAreTheUsersAlone) {
+    auto modeOf = [](const std::filesystem::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 0777;
+    };
+    // The usual umask would leave a new SQLite file readable by everyone.
+    const mode_t umask = ::umask(022);
+    auto fresh = LocalDatabase::Open(data.path / "fresh.db");
+    fresh->Execute("CREATE TABLE Keep (a TEXT)");
+    fresh->Execute("BEGIN");
+    fresh->Execute("INSERT INTO Keep (a) VALUES (?)", {std::string("kept")});
+    const std::filesystem::path journal = data.path / "fresh.db-journal";
+    ASSERT_TRUE(std::filesystem::exists(journal)) << "a write in a transaction keeps its journal";
+    EXPECT_EQ(modeOf(journal), 0600u);
+    fresh->Execute("COMMIT");
+    EXPECT_EQ(modeOf(data.path / "fresh.db"), 0600u);
+
+    // A file left readable by an earlier version is narrowed when it opens, and keeps its rows.
+    fresh.reset();
+    ASSERT_EQ(::chmod((data.path / "fresh.db").c_str(), 0644), 0);
+    fresh = LocalDatabase::Open(data.path / "fresh.db");
+    EXPECT_EQ(modeOf(data.path / "fresh.db"), 0600u);
+    EXPECT_EQ(fresh->QueryRows("SELECT a FROM Keep").size(), 1u);
+    ::umask(umask);
 }
 
 TEST_F(RuntimeFixture, DataBaseManagerKeepsTheFirstAndASecondInALaterSceneRemovesItself) {

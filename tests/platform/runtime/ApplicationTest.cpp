@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform::runtime;
@@ -139,6 +140,36 @@ TEST(Application, DataFolderFollowsXdgAndIsCreatedOnDemand) {
         EXPECT_EQ(runtime.App().DataFolder(), custom.string());
         EXPECT_TRUE(fs::is_directory(custom));
     }
+    fs::remove_all(base);
+}
+
+TEST(Application, TheDataFolderIsTheUsersAloneAndSoAreTheFoldersMadeForIt) {
+    auto modeOf = [](const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 0777;
+    };
+    fs::path base = TempDir("private");
+    fs::create_directories(base);
+    ASSERT_EQ(::chmod(base.c_str(), 0755), 0);
+    const mode_t umask = ::umask(022);
+    {
+        Runtime runtime;
+        runtime.App().SetDataFolder((base / "share" / "kind-companion").string());
+        runtime.App().DataFolder();
+        EXPECT_EQ(modeOf(base), 0755u) << "a folder above that was there is not the app's to narrow";
+        EXPECT_EQ(modeOf(base / "share"), 0700u);
+        EXPECT_EQ(modeOf(base / "share" / "kind-companion"), 0700u);
+    }
+    {
+        // One an earlier version left open to everyone is narrowed.
+        ASSERT_EQ(::chmod((base / "share" / "kind-companion").c_str(), 0755), 0);
+        Runtime runtime;
+        runtime.App().SetDataFolder((base / "share" / "kind-companion").string());
+        runtime.App().DataFolder();
+        EXPECT_EQ(modeOf(base / "share" / "kind-companion"), 0700u);
+    }
+    ::umask(umask);
     fs::remove_all(base);
 }
 
