@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Handle.h"
+#include "platform/tween/Easing.h"
 #include "platform/tween/TweenHandle.h"
 
 #include <functional>
@@ -21,7 +22,9 @@ public:
     static constexpr const char* VIEW_NAME = "APILoadingPanel";
     static constexpr float LETTER_RISE = 0.5f;
     static constexpr float LETTER_STEP_TIME = 0.2f;
-    static constexpr float LETTER_OVERSHOOT = 5;
+    // The easing's usual overshoot: a letter pops a tenth past its size. At 5 it grew by half
+    // and a round letter (the ง of the loading text) hid its neighbour.
+    static constexpr float LETTER_OVERSHOOT = platform::tween::Easing::DEFAULT_OVERSHOOT;
 
     // The builder hands in the view and the text.
     void SetFields(platform::ui::UIView* view, platform::ui::Text* text);

@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using foundation::APILoading;
@@ -85,6 +86,21 @@ TEST_F(APILoadingTest, EveryShowRestartsTheLetters) {
     runtime.Step();
     EXPECT_NEAR(text.CharacterScale(last), 0, 1e-4) << "back at the start of the wave";
     EXPECT_TRUE(view->LoadingTextSequence().IsPlaying());
+}
+
+TEST_F(APILoadingTest, APoppingLetterGrowsTooLittleToCoverItsNeighbours) {
+    APILoading::Instance().ShowAPILoading();
+    auto* view = Overlay().GetSceneObject().GetComponentInParent<APILoadingView>();
+    platform::ui::Text& text = *view->LoadingText();
+    float largest = 0;
+    // The wave out and back, twice over.
+    for (int step = 0; step < 500; ++step) {
+        Seconds(0.01);
+        for (int i = 0; i < text.CharacterCount(); ++i) largest = std::max(largest, text.CharacterScale(i));
+    }
+    // At half again its size a round letter (the ง of "กำลังโหลด...") hid the next one.
+    EXPECT_GT(largest, 1.0f) << "the letters still pop past their size";
+    EXPECT_LT(largest, 1.12f);
 }
 
 TEST_F(APILoadingTest, LetterStartTimesAreClamped) {
