@@ -10,6 +10,7 @@
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/loading/SkyBackgroundBuilder.h"
 #include "foundation/localisation/LocalizeManager.h"
+#include "foundation/navigation/BackKeyExit.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/providers/PodProvider.h"
 #include "foundation/startup/AppScenes.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/UIView.h"
 #include "points/catalogue/RewardPanelView.h"
 #include "points/catalogue/RewardScene.h"
+#include "points/history/HistoryGraph.h"
 #include "points/history/HistoryPanelView.h"
 #include "points/popup/RecievedPointPanelBuilder.h"
 
@@ -113,13 +115,15 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
         BuildScreen(canvas, nodes, "SettingsPanel", {"Settings/Settings/Show"},
                     [](SceneObject& panel) -> accounts::SettingsPanelView& { return accounts::SettingsPanel::Build(panel); });
     if (settings.settingPanelDataView && settings.settingPanelDataView->RedeemHistoryButton) {
-        settings.settingPanelDataView->RedeemHistoryButton->AddListener(
-            [] { foundation::HomeGraphStateController::Instance().GotoNodeByName("History/RedeemPanel/Show"); });
+        settings.settingPanelDataView->RedeemHistoryButton->AddListener([] {
+            foundation::HomeGraphStateController::Instance().GotoNodeByName(points::HistoryGraph::FROM_SETTINGS);
+        });
     }
     nodes.SetStartNode(START_NODE);
     auto& hub = navigation.AddComponent<foundation::HomeGraphStateController>();
     hub.SetGraphController(graph);
     hub.SetRuleListFactory(HomeGraphRules::Create);
+    foundation::BackKeyExit::Attach(graph, hub);
 
     points::RewardScene::Panels rewards = points::RewardScene::Build(canvas, nodes);
     points::RecievedPointPanelBuilder::Build(&canvas);

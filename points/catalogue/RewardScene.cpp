@@ -24,6 +24,7 @@
 #include "points/catalogue/RewardScrollView.h"
 #include "points/catalogue/RewardSortDropdown.h"
 #include "points/catalogue/RewardTopPanelView.h"
+#include "points/history/HistoryGraph.h"
 #include "points/history/HistoryNoDataView.h"
 #include "points/history/HistoryPanelView.h"
 #include "points/history/HistoryRecievedPointCellView.h"
@@ -519,26 +520,15 @@ void BuildGraph(platform::graph::Graph& graph) {
         .HideOnEnter(R, "RewardDetailPanel")
         .HideOnEnter(R, "RewardCodePanel");
 
-    const char* HI = RewardScene::HISTORY;
-    auto tab = [&](const std::string& name) {
-        graph.AddNode(name)
-            .ShowOnEnter(HI, "HistoryPanel")
-            .LinkOnButton(HI, "RedeemTab", "History/RedeemPanel/Show")
-            .LinkOnButton(HI, "RecievedPointTab", "History/RecievedPointPanel/Show")
-            .LinkOnButton(HI, "HistoryClose", "History/Close/Hide")
-            .ExitLink("History/Close/Hide");
-    };
-    tab("History/RedeemPanel/Show");
-    tab("History/RecievedPointPanel/Show");
-    graph.AddNode("History/Close/Hide").HideOnEnter(HI, "HistoryPanel");
+    HistoryGraph::Build(graph);
 
     // Where the reward header's history button and the empty catalogue's notice lead.
     bool added = false;
-    NodeOnce(graph, "Settings/Settings/Show", added);
-    auto& history = NodeOnce(graph, "SOS/Close/Reset/History", added);
+    NodeOnce(graph, RewardTopPanelView::HISTORY_FIRST_NODE, added);
+    auto& history = NodeOnce(graph, RewardTopPanelView::HISTORY_SECOND_NODE, added);
     if (added) {
         history.HideOnEnter(R, "RewardListPanel").OnEnter([] {
-            foundation::HomeGraphStateController::Instance().GotoNodeByName("History/RedeemPanel/Show");
+            foundation::HomeGraphStateController::Instance().GotoNodeByName(HistoryGraph::FROM_REWARD);
         });
     }
     auto& home = NodeOnce(graph, "DiaryMood/Close/Reset/Home", added);

@@ -8,6 +8,7 @@
 #include "tests/foundation/DialogProbe.h"
 
 #include "foundation/downloads/DownloadManager.h"
+#include "foundation/navigation/BackKeyExit.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/overlay/APILoading.h"
 #include "foundation/startup/AppScenes.h"
@@ -42,6 +43,7 @@ protected:
             auto& hub = navigation.AddComponent<foundation::HomeGraphStateController>();
             hub.SetGraphController(*graph);
             hub.SetRuleListFactory(home::HomeGraphRules::Create);
+            foundation::BackKeyExit::Attach(*graph, hub);
             panels = points::RewardScene::Build(canvas, graph->GetGraph());
             foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
         });

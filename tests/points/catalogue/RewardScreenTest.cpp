@@ -14,6 +14,7 @@
 #include "points/catalogue/RewardCellView.h"
 #include "points/catalogue/RewardListPanelView.h"
 #include "points/catalogue/RewardScrollView.h"
+#include "points/history/HistoryGraph.h"
 #include "points/history/HistoryRecievedPointPanelView.h"
 #include "points/redeem/RedeemRepository.h"
 #include "points/redeem/RewardDetailPanelView.h"
@@ -250,11 +251,11 @@ TEST_F(RewardScreenTest, TheHistoryListsRedeemsAndPointsNewestFirstOnTwoTabs) {
     RedeemOnServer("reward_notebook");
     Go("Reward/RewardListPanel/Enter");
     ASSERT_TRUE(Press("Reward", "History"));
-    EXPECT_EQ(Node(), "History/RedeemPanel/Show");
+    EXPECT_EQ(Node(), HistoryGraph::FROM_REWARD);
     EXPECT_TRUE(Visible("History", "HistoryPanel"));
     Shot("history_redeem");
     ASSERT_TRUE(Press("History", "RecievedPointTab"));
-    EXPECT_EQ(Node(), "History/RecievedPointPanel/Show");
+    EXPECT_EQ(Node(), "History/RecievedPointPanel/FromReward");
     Shot("history_points");
 
     // Monday, Wednesday and Tuesday of the week before come back after the bonus as Wednesday,
@@ -276,7 +277,7 @@ TEST_F(RewardScreenTest, TheHistoryListsRedeemsAndPointsNewestFirstOnTwoTabs) {
 
     // Closing hides both lists once the screen has faded, so the next opening shows no old rows.
     ASSERT_TRUE(Press("History", "HistoryClose"));
-    EXPECT_EQ(Node(), "History/Close/Hide");
+    EXPECT_EQ(Node(), HistoryGraph::REWARD_NODE);
     EXPECT_FALSE(list->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(panels.history->historyRedeemPanelView->reuseScrollView->GetSceneObject().ActiveSelf());
 }
