@@ -26,6 +26,8 @@ void HistoryNoDataView::OpenNoData() {
     userPod->GetUserData(false)
         .Subscribe(
             [this](const std::shared_ptr<accounts::UserBean>& user) {
+                // Closed while the record was read (the tab was left): it stays closed.
+                if (historyNoDataPod->CurrentHistoryNoDataState.Value() != HistoryNoDataState::Open) return;
                 const bool male = user && user->botGender == foundation::BotGender::Male;
                 if (maleFigure) maleFigure->SetActive(male);
                 if (femaleFigure) femaleFigure->SetActive(!male);

@@ -32,7 +32,9 @@ public:
                 } else if (state == HistoryPanelState::Close) {
                     HideWhenClosed();
                 } else {
+                    // The other tab: neither this tab's rows nor its robot show under it.
                     ShowList(false);
+                    SetNoData(HistoryNoDataState::Close);
                 }
             })
             .AddTo(*this);
