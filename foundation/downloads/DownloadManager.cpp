@@ -117,7 +117,17 @@ platform::rx::Observable<T> DownloadManager::Fetch(const std::string& url, std::
         return platform::rx::Throw<T>(DownloadError("Only http and https URLs are fetched: " + url));
     }
     if (!IsLocalAsset(*parsed)) {
-        return current.Fetch<T>(url, std::move(accept));
+        // An entry that is refused now (kept by an older version, or damaged on disk) goes, so
+        // the next fetch downloads the body again instead of failing on the same bytes for good.
+        return current.Fetch<T>(url, [accept = std::move(accept), entry = current.EntryPath(url)](const Bytes& bytes) {
+            try {
+                return accept(bytes);
+            } catch (...) {
+                std::error_code ignored;
+                fs::remove(entry, ignored);
+                throw;
+            }
+        });
     }
     // Bundled files are read where they ship, never copied into the cache (they change with the app).
     std::weak_ptr<platform::backend::WorkerPool> pool = workers;

@@ -36,7 +36,8 @@ public:
     ~DownloadManager() override;
 
     // One texture on the main thread, then completion; a failed download or a body that is not a
-    // picture ends the stream with that error (nothing cached).
+    // picture ends the stream with that error (nothing cached; a cached entry that is no picture
+    // is removed). Screens show pictures through PictureLoader.
     platform::rx::Observable<TexturePtr> GetTexture(const std::string& url);
     // One ZipFileData, then completion: the package unpacked once into its folder under the data
     // folder, pages in page order. Throws UriFormatException at the call for a URL that is not

@@ -1,6 +1,7 @@
 #include "points/catalogue/RewardCellView.h"
 
 #include "foundation/analytics/AnalyticManager.h"
+#include "foundation/downloads/PictureLoader.h"
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/overlay/APILoading.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "points/catalogue/RewardPanelPod.h"
 #include "points/redeem/RedeemPod.h"
-#include "points/rewards/RewardPicture.h"
 #include "points/rewards/RewardTextExtension.h"
 
 namespace points {
@@ -31,11 +31,8 @@ void RewardCellView::Init(const RewardBean& bean) {
 }
 
 void RewardCellView::DownloadImage() {
-    auto alive = platform::runtime::Handle<RewardCellView>(this);
     // Ended with the tile (OnDestroy) or by the next binding.
-    download.Set(RewardPicture::Show(
-        rewardBean.imageUrl, thumbnailImage, texture, [alive] { if (auto* tile = alive.Get()) tile->DownloadImage(); },
-        [] {}));
+    download.Set(foundation::PictureLoader::Instance().Show(rewardBean.imageUrl, thumbnailImage, texture));
 }
 
 void RewardCellView::OnDestroy() { download.Dispose(); }

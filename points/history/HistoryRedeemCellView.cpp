@@ -1,6 +1,6 @@
 #include "points/history/HistoryRedeemCellView.h"
 
-#include "foundation/errors/ErrorFactory.h"
+#include "foundation/downloads/PictureLoader.h"
 #include "foundation/providers/PodProvider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,23 +25,12 @@ void HistoryRedeemCellView::UpdateContent(const RedeemBean& item) {
     }
     if (bannerImage) bannerImage->GetSceneObject().SetActive(false);
     if (lazyLoadIndicator) lazyLoadIndicator->SetActive(true);
-    auto alive = platform::runtime::Handle<HistoryRedeemCellView>(this);
-    // A reused cell drops the download of the record it showed before.
-    download.Set(foundation::DownloadManager::Instance().GetTexture(item.thumbnail).Subscribe(
-        [this](const foundation::DownloadManager::TexturePtr& picture) {
-            texture = picture;
-            if (bannerImage && picture) {
-                bannerImage->SetSpriteId(picture->SpriteId());
-                bannerImage->GetSceneObject().SetActive(true);
-            }
-            if (lazyLoadIndicator) lazyLoadIndicator->SetActive(false);
-        },
-        [alive, item](std::exception_ptr error) {
-            if (auto* cell = alive.Get(); cell && cell->lazyLoadIndicator) cell->lazyLoadIndicator->SetActive(false);
-            foundation::ErrorFactory::Instance().CheckErrorString(error, [alive, item] {
-                if (auto* cell = alive.Get()) cell->UpdateContent(item);
-            });
-        }));
+    // A reused cell drops the download of the record it showed before. The picture, or the
+    // placeholder when it cannot be loaded, takes the indicator's place.
+    download.Set(foundation::PictureLoader::Instance().Show(item.thumbnail, bannerImage, texture, [this](bool) {
+        if (bannerImage) bannerImage->GetSceneObject().SetActive(true);
+        if (lazyLoadIndicator) lazyLoadIndicator->SetActive(false);
+    }));
 }
 
 } // namespace points

@@ -3,6 +3,7 @@
 #include "accounts/record/UserPod.h"
 #include "foundation/analytics/AnalyticManager.h"
 #include "foundation/dialogs/AlertDialog.h"
+#include "foundation/downloads/PictureLoader.h"
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Text.h"
 #include "points/catalogue/RewardPanelPod.h"
 #include "points/redeem/RewardRedeemCodePanelPod.h"
-#include "points/rewards/RewardPicture.h"
 #include "points/rewards/RewardTextExtension.h"
 
 namespace points {
@@ -71,10 +71,7 @@ void RewardDetailPanelView::SetData(const RewardBean& bean) {
 }
 
 void RewardDetailPanelView::DownloadImage() {
-    auto alive = platform::runtime::Handle<RewardDetailPanelView>(this);
-    download.Set(RewardPicture::Show(rewardBean.imageUrl, thumbnailImage, texture, [alive] {
-        if (auto* view = alive.Get()) view->DownloadImage();
-    }));
+    download.Set(foundation::PictureLoader::Instance().Show(rewardBean.imageUrl, thumbnailImage, texture));
 }
 
 void RewardDetailPanelView::OnDestroy() { download.Dispose(); }

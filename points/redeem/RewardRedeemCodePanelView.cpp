@@ -3,6 +3,7 @@
 #include "accounts/record/UserPod.h"
 #include "foundation/dialogs/AlertDialog.h"
 #include "foundation/dialogs/Toast.h"
+#include "foundation/downloads/PictureLoader.h"
 #include "foundation/errors/BackendErrorExtension.h"
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/localisation/LocalizeManager.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/Text.h"
 #include "points/catalogue/RewardPanelPod.h"
 #include "points/redeem/RewardRedeemCodePanelPod.h"
-#include "points/rewards/RewardPicture.h"
 
 #include <cstdio>
 
@@ -97,10 +97,7 @@ void RewardRedeemCodePanelView::GetUserData() {
 }
 
 void RewardRedeemCodePanelView::DownloadSprite() {
-    auto alive = platform::runtime::Handle<RewardRedeemCodePanelView>(this);
-    download.Set(RewardPicture::Show(rewardBean.imageUrl, thumbnailImage, texture, [alive] {
-        if (auto* view = alive.Get()) view->DownloadSprite();
-    }));
+    download.Set(foundation::PictureLoader::Instance().Show(rewardBean.imageUrl, thumbnailImage, texture));
 }
 
 void RewardRedeemCodePanelView::StartCountDownTime(int time) {

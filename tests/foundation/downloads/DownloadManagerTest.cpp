@@ -1,6 +1,7 @@
 #include "../platform/net/LoopbackHttpServer.h"
 #include "../platform/net/ZipBuilder.h"
 #include "../platform/runtime/StreamOutcome.h"
+#include "PngBytes.h"
 #include "foundation/downloads/DownloadManager.h"
 #include "foundation/errors/FileNotFoundException.h"
 #include "foundation/errors/UriFormatException.h"
@@ -10,7 +11,6 @@
 #include "platform/render/SpriteStore.h"
 #include "platform/runtime/Runtime.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,21 +24,6 @@ using foundation::DownloadManager;
 using foundation::ZipFileData;
 
 namespace {
-
-// A small PNG made with Cairo.
-std::string Png(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    std::string bytes;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &bytes);
-    cairo_surface_destroy(surface);
-    return bytes;
-}
 
 std::string Text(const platform::net::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -67,7 +52,7 @@ protected:
 
 TEST_F(DownloadManagerTest, TexturesAreDownloadedOnceAndABodyThatIsNoPictureIsAnError) {
     LoopbackHttpServer server;
-    server.Set("/a.png", 200, Png(3, 2));
+    server.Set("/a.png", 200, PngBytes(3, 2));
     server.Set("/page.png", 200, "<html>Service unavailable</html>");
     auto first = Await(manager->GetTexture(server.Url("/a.png")));
     ASSERT_TRUE(first.first) << first.second;
@@ -91,9 +76,28 @@ TEST_F(DownloadManagerTest, TexturesAreDownloadedOnceAndABodyThatIsNoPictureIsAn
     EXPECT_FALSE(platform::render::SpriteStore::Get(id));
 }
 
+TEST_F(DownloadManagerTest, ACachedEntryThatIsNoPictureIsDroppedSoTheNextFetchDownloadsAgain) {
+    LoopbackHttpServer server;
+    server.Set("/kept.png", 200, PngBytes(2, 2));
+    const std::string url = server.Url("/kept.png");
+    // An entry left by an older version, or damaged on disk.
+    const fs::path entry = data / DownloadManager::CACHE_FOLDER_NAME / platform::net::Digest::Sha1Hex(url);
+    fs::create_directories(entry.parent_path());
+    std::ofstream(entry, std::ios::binary) << "<html>Service unavailable</html>";
+    auto damaged = Await(manager->GetTexture(url));
+    EXPECT_FALSE(damaged.first);
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_EQ(server.Hits("/kept.png"), 0);
+    auto again = Await(manager->GetTexture(url));
+    ASSERT_TRUE(again.first) << again.second;
+    EXPECT_EQ((*again.first)->Width(), 2);
+    EXPECT_EQ(server.Hits("/kept.png"), 1);
+    EXPECT_TRUE(fs::exists(entry));
+}
+
 TEST_F(DownloadManagerTest, OnlyHttpAndHttpsAreFetched) {
     fs::path secret = data / "secret.png";
-    std::ofstream(secret) << Png(1, 1);
+    std::ofstream(secret) << PngBytes(1, 1);
     for (const std::string& url : std::vector<std::string>{"file://" + secret.string(), "ftp://127.0.0.1/a.png", "seed/images/a.png"}) {
         auto result = Await(manager->GetTexture(url));
         EXPECT_FALSE(result.first) << url;
@@ -177,7 +181,7 @@ TEST_F(DownloadManagerTest, PageOrderAndFileLoading) {
     EXPECT_THROW(manager->LoadTextureFile((data / "none.png").string()), foundation::FileNotFoundException);
     std::ofstream(data / "bad.png") << "nope";
     EXPECT_THROW(manager->LoadTextureFile((data / "bad.png").string()), foundation::TextureDecodeError);
-    std::ofstream(data / "ok.png", std::ios::binary) << Png(4, 5);
+    std::ofstream(data / "ok.png", std::ios::binary) << PngBytes(4, 5);
     EXPECT_EQ(manager->LoadTextureFile((data / "ok.png").string())->Height(), 5);
 }
 
