@@ -340,7 +340,8 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
 
     // Each tab's content: the code image (drawn 1:1 on whole pixels), its caption and a copy button.
     auto makeContent = [&](const std::string& name, platform::runtime::Handle<Image>& image,
-                           platform::runtime::Handle<Text>& caption, platform::runtime::Handle<Button>& copy) {
+                           platform::runtime::Handle<Text>& caption, platform::runtime::Handle<Button>& copy,
+                           platform::runtime::Handle<Text>& error) {
         SceneObject& content = body.CreateChild(name);
         TopLeft(content, {width, 820}, 0, 420);
         SceneObject& holder = content.CreateChild("Code");
@@ -353,6 +354,11 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
         code.SetColor({1, 1, 1, 1});
         code.SetRaycastTarget(false);
         image = &code;
+        // In the image's place when the code cannot be drawn.
+        Text& failed = Theme::Label(content, "RenderError", "", Role::Body, {width - 4 * pad, 240}, {0, 140},
+                                    Theme::TEXT_SECONDARY);
+        failed.GetSceneObject().SetActive(false);
+        error = &failed;
         Text& text = Theme::Label(content, "Caption", "", Role::Heading, {width - 2 * pad, 80}, {0, -170});
         text.SetBold(true);
         caption = &text;
@@ -361,8 +367,9 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
         copy = &button;
         return &content;
     };
-    view.qrContent = makeContent("QR", view.qrCodeImage, view.qrCodeGenerateText, view.CopyQR);
-    view.barCodeContent = makeContent("Barcode", view.barCodeImageView, view.barcodeGenerateText, view.CopyBarcode);
+    view.qrContent = makeContent("QR", view.qrCodeImage, view.qrCodeGenerateText, view.CopyQR, view.qrCodeErrorText);
+    view.barCodeContent = makeContent("Barcode", view.barCodeImageView, view.barcodeGenerateText, view.CopyBarcode,
+                                      view.barCodeErrorText);
     view.barCodeContent->SetActive(false);
 
     LeftLabel(body, "TimeLeftCaption", L("reward_code_time_left"), Role::Body, {width - 2 * pad, 60}, pad, 1280,

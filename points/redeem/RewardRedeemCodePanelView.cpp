@@ -138,36 +138,46 @@ void RewardRedeemCodePanelView::ShowCode(platform::runtime::Handle<platform::ui:
 }
 
 void RewardRedeemCodePanelView::GenerateQRCode(const std::string& value) {
-    auto alive = platform::runtime::Handle<RewardRedeemCodePanelView>(this);
-    platform::codes::CodeRenderer::RenderSprite(value, platform::codes::CodeKind::QRCode, qrCodeWidth, qrCodeHeight)
-        .Subscribe([alive](uint64_t id) {
-                       if (auto* view = alive.Get()) {
-                           view->ShowCode(view->qrCodeImage, id, view->qrSprite);
-                       } else {
-                           platform::render::SpriteStore::Remove(id);
-                       }
-                   },
-                   [](std::exception_ptr error) {
-                       platform::runtime::Log::Error("QR code: " + foundation::BackendErrorExtension::MessageOf(error));
-                   })
-        .AddTo(*this);
+    RenderCode(value, platform::codes::CodeKind::QRCode, qrCodeWidth, qrCodeHeight, qrCodeImage, qrSprite,
+               qrCodeErrorText, qrRendering);
 }
 
 void RewardRedeemCodePanelView::GenerateBarCode(const std::string& value) {
-    auto alive = platform::runtime::Handle<RewardRedeemCodePanelView>(this);
     // Width then height: a bar code wider than tall, as a scanner expects it.
-    platform::codes::CodeRenderer::RenderSprite(value, platform::codes::CodeKind::Code39, barCodeWidth, barCodeHeight)
-        .Subscribe([alive](uint64_t id) {
-                       if (auto* view = alive.Get()) {
-                           view->ShowCode(view->barCodeImageView, id, view->barcodeSprite);
-                       } else {
-                           platform::render::SpriteStore::Remove(id);
-                       }
-                   },
-                   [](std::exception_ptr error) {
-                       platform::runtime::Log::Error("Barcode: " + foundation::BackendErrorExtension::MessageOf(error));
-                   })
-        .AddTo(*this);
+    RenderCode(value, platform::codes::CodeKind::Code39, barCodeWidth, barCodeHeight, barCodeImageView, barcodeSprite,
+               barCodeErrorText, barcodeRendering);
+}
+
+void RewardRedeemCodePanelView::RenderCode(const std::string& value, platform::codes::CodeKind kind, int width,
+                                           int height, platform::runtime::Handle<platform::ui::Image> target,
+                                           uint64_t& held, platform::runtime::Handle<platform::ui::Text> error,
+                                           platform::rx::SerialDisposable& rendering) {
+    // The earlier redeem's image goes first: under the new code's text it would scan as a wrong code.
+    if (target) target->ClearSprite();
+    if (held != 0) platform::render::SpriteStore::Remove(held);
+    held = 0;
+    if (error) error->GetSceneObject().SetActive(false);
+    auto alive = platform::runtime::Handle<RewardRedeemCodePanelView>(this);
+    uint64_t* slot = &held;
+    const char* what = kind == platform::codes::CodeKind::QRCode ? "QR code" : "Barcode";
+    rendering.Set(platform::codes::CodeRenderer::RenderSprite(value, kind, width, height)
+                      .Subscribe(
+                          [alive, target, slot](uint64_t id) {
+                              if (auto* view = alive.Get()) {
+                                  view->ShowCode(target, id, *slot);
+                              } else {
+                                  platform::render::SpriteStore::Remove(id);
+                              }
+                          },
+                          [alive, error, what](std::exception_ptr failure) {
+                              // The code stays readable as text; the image's place says why it is missing.
+                              platform::runtime::Log::Error(std::string(what) + " not rendered: " +
+                                                            foundation::BackendErrorExtension::MessageOf(failure));
+                              if (alive && error) {
+                                  error->SetText(LocalizeManager::GetLocalize(RENDER_ERROR_KEY));
+                                  error->GetSceneObject().SetActive(true);
+                              }
+                          }));
 }
 
 void RewardRedeemCodePanelView::UpdateQRAndBarcodeText(const std::string& code) {
@@ -245,6 +255,8 @@ void RewardRedeemCodePanelView::OnDestroy() {
     if (rewardRedeemCodePanelPod && inPanel) rewardRedeemCodePanelPod->StopCountDown();
     download.Dispose();
     countdownView.Dispose();
+    qrRendering.Dispose();
+    barcodeRendering.Dispose();
     if (qrSprite != 0) platform::render::SpriteStore::Remove(qrSprite);
     if (barcodeSprite != 0) platform::render::SpriteStore::Remove(barcodeSprite);
     qrSprite = barcodeSprite = 0;

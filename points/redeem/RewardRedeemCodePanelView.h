@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/downloads/DownloadManager.h"
+#include "platform/codes/CodeKind.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Handle.h"
@@ -33,6 +34,8 @@ public:
     static constexpr const char* QR_CAPTION_PREFIX = "Code : ";
     // The rendered images are shown at this many logical units per pixel.
     static constexpr float CODE_DISPLAY_SCALE = 2;
+    // Shown in place of a code image that could not be rendered.
+    static constexpr const char* RENDER_ERROR_KEY = "reward_code_render_error";
 
     RewardRedeemCodePanelView();
 
@@ -76,6 +79,8 @@ public:
     platform::runtime::Handle<platform::ui::Text> barcodeGenerateText;
     platform::runtime::Handle<platform::ui::Image> qrCodeImage;
     platform::runtime::Handle<platform::ui::Image> barCodeImageView;
+    platform::runtime::Handle<platform::ui::Text> qrCodeErrorText;
+    platform::runtime::Handle<platform::ui::Text> barCodeErrorText;
     platform::runtime::Color BlackColor{0x23 / 255.f, 0x26 / 255.f, 0x4A / 255.f, 1};
     platform::runtime::Color GrayColor{0xA4 / 255.f, 0xA7 / 255.f, 0xC2 / 255.f, 1};
     platform::runtime::Handle<platform::runtime::SceneObject> qrImage;
@@ -88,6 +93,10 @@ protected:
 
 private:
     void EnterPanel();
+    // Renders value into target, or shows error in its place; never leaves an earlier code there.
+    void RenderCode(const std::string& value, platform::codes::CodeKind kind, int width, int height,
+                    platform::runtime::Handle<platform::ui::Image> target, uint64_t& held,
+                    platform::runtime::Handle<platform::ui::Text> error, platform::rx::SerialDisposable& rendering);
     void ShowCode(platform::runtime::Handle<platform::ui::Image> target, uint64_t spriteId, uint64_t& held);
 
     RewardRedeemCodePanelPod* rewardRedeemCodePanelPod = nullptr;
@@ -108,6 +117,9 @@ private:
     // The rendered codes' sprites, released when replaced or with the view.
     uint64_t qrSprite = 0;
     uint64_t barcodeSprite = 0;
+    // The code being rendered into each image; a newer code drops an older one's result.
+    platform::rx::SerialDisposable qrRendering;
+    platform::rx::SerialDisposable barcodeRendering;
 };
 
 } // namespace points
