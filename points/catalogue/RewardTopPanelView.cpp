@@ -28,6 +28,13 @@ void RewardTopPanelView::Init() {
     if (sortDropdown) {
         RewardListPanelPod* pod = rewardListPanelPod;
         sortDropdown->onValueChanged = [pod](int index) { pod->ChangeRewardSort(index); };
+        // The order is the run's (a new home scene keeps it): the caption follows it, never the
+        // drop-down's own first option.
+        pod->sortType.AsObservable()
+            .Subscribe([this](SortType type) {
+                if (sortDropdown) sortDropdown->SetValueWithoutNotify(static_cast<int>(type));
+            })
+            .AddTo(*this);
     }
 }
 
