@@ -4,6 +4,7 @@
 #include "foundation/analytics/AnalyticManager.h"
 #include "foundation/dialogs/AlertDialog.h"
 #include "foundation/downloads/PictureLoader.h"
+#include "foundation/errors/BackendErrorExtension.h"
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
@@ -116,6 +117,11 @@ void RewardDetailPanelView::Redeem(const std::string& rewardUniqueID) {
             },
             [alive, rewardUniqueID](std::exception_ptr error) {
                 foundation::APILoading::Instance().HideAPILoading(true);
+                // Sold out since the list was read: the button goes off as on an out-of-stock tile.
+                const auto* refusal = foundation::BackendErrorExtension::FindFirst<foundation::ErrorObject>(error);
+                if (auto* view = alive.Get(); view && refusal && refusal->ErrorCode() == OUT_OF_STOCK_CODE) {
+                    view->rewardPanelPod->SetCurrentRewardStatus(RewardState::OutOfStock);
+                }
                 foundation::ErrorFactory::Instance().CheckErrorString(error, [alive, rewardUniqueID] {
                     if (auto* view = alive.Get()) view->Redeem(rewardUniqueID);
                 });

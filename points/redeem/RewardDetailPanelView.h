@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/downloads/DownloadManager.h"
+#include "foundation/errors/ErrorCodeBand.h"
+#include "platform/backend/GrpcStatus.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Handle.h"
 #include "platform/rx/SerialDisposable.h"
@@ -36,6 +38,10 @@ public:
     static constexpr const char* REDEEMED_TEXT = "ใช้สิทธิ์แล้ว";
     static constexpr const char* COMING_SOON_TEXT = "เร็วๆนี้";
     static constexpr int NOT_ENOUGH_MESSAGE_SIZE = 20;
+    // The redeem function's resource-exhausted refusal: the reward has run out since the list
+    // was read.
+    static constexpr int OUT_OF_STOCK_CODE =
+        foundation::ErrorCodeBand::REDEEM_FUNCTION + platform::backend::GrpcStatus::RESOURCE_EXHAUSTED;
 
     void Init();
     void SetData(const RewardBean& bean);
