@@ -2,14 +2,15 @@
 
 #include "accounts/record/AccountsHooks.h"
 #include "accounts/social/AppleSignInSwitch.h"
+#include "app/DamagedStoreStart.h"
 #include "backend/EmbeddedBackend.h"
+#include "backend/store/DamagedStoreError.h"
 #include "foundation/downloads/DownloadManager.h"
 #include "foundation/localisation/LocalizationPackage.h"
 #include "foundation/startup/AppScenes.h"
 #include "home/scene/HomeHooks.h"
 #include "platform/backend/Backend.h"
 #include "platform/prefs/Preferences.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "points/award/PointsHooks.h"
 
@@ -33,13 +34,13 @@ void AppStartup::Prepare(platform::runtime::Runtime& runtime) {
         options.dataFolder = data / "backend";
         // The app's assets sit beside the localisation tables.
         options.seedFolder = foundation::LocalizationPackage::DefaultFolder().parent_path() / "seed";
-        std::error_code error;
-        std::filesystem::create_directories(options.dataFolder, error);
-        if (error) {
-            platform::runtime::Log::Error("The backend folder " + options.dataFolder.string() +
-                                          " cannot be created: " + error.message());
+        try {
+            platform::backend::Backend::Install(std::make_unique<backend::EmbeddedBackend>(options));
+        } catch (const backend::store::DamagedStoreError& damaged) {
+            // Nothing may write to it: no backend, and a boot scene that only tells.
+            DamagedStoreStart::Register(runtime, damaged);
+            return;
         }
-        platform::backend::Backend::Install(std::make_unique<backend::EmbeddedBackend>(options));
     }
 
     // Seed pictures ship with the app; downloads and unpacked packages live in the data folder.

@@ -24,10 +24,20 @@ public:
     // Category of the placeholder's title view, for scripts and tests.
     static constexpr const char* VIEW_CATEGORY = "Startup";
 
+    // A start that cannot go on: its screen under the boot view's category, its quit button.
+    static constexpr const char* STOPPED_VIEW_NAME = "Stopped";
+    static constexpr const char* QUIT_BUTTON_NAME = "QuitButton";
+
     // Registers BOOT_SCENE (its Main loads startUpScene) and the stand-in LOGIN_SCENE.
     static void Register(platform::runtime::Runtime& runtime, const std::string& startUpScene = LOGIN_SCENE);
+    // Registers a BOOT_SCENE that starts nothing: the app's title over a card that says, in
+    // texts the caller has localised, what is wrong and what to do, and a button that quits.
+    static void RegisterStopped(platform::runtime::Runtime& runtime, const std::string& title,
+                                const std::string& message, const std::string& quitLabel);
 
     static void BuildBootScene(platform::runtime::Scene& scene, const std::string& startUpScene);
+    static void BuildStoppedBootScene(platform::runtime::Scene& scene, const std::string& title,
+                                      const std::string& message, const std::string& quitLabel);
     static void BuildLoginScenePlaceholder(platform::runtime::Scene& scene);
     // The canvas every scene of the app has, tagged "MasterCanvas".
     static platform::runtime::SceneObject& BuildMasterCanvas(platform::runtime::Scene& scene);
