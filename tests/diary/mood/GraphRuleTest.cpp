@@ -1,4 +1,4 @@
-#include "tests/foundation/FoundationFixture.h"
+#include "tests/accounts/AccountsFixture.h"
 
 #include "diary/mood/DiaryMoodPanelPod.h"
 #include "diary/mood/MoodDiaryGraphRule.h"
@@ -10,7 +10,8 @@ using diary::DiaryMoodState;
 using diary::StatsPanelState;
 
 namespace {
-class GraphRuleTest : public RuntimeFixture {};
+// The pod stands on the user record and the diary store, so the accounts world.
+class GraphRuleTest : public accounts::testing::AccountsFixture {};
 } // namespace
 
 // Only a word that is exactly a member name moves the state; the state is kept otherwise.
