@@ -20,6 +20,8 @@ using platform::runtime::SceneObject;
 
 RobotView& RobotBuilder::Build(SceneObject& parent, platform::runtime::Vector2 figureCentre) {
     SceneObject& robot = parent.CreateChild(VIEW_NAME);
+    // Inactive until the view knows its parts: when first enabled it hides the robot at once.
+    robot.SetActive(false);
     Theme::Stretch(robot);
     auto& view = robot.AddComponent<platform::ui::UIView>();
     view.SetCategoryAndName(CATEGORY, VIEW_NAME);
@@ -50,6 +52,7 @@ RobotView& RobotBuilder::Build(SceneObject& parent, platform::runtime::Vector2 f
     robotView.textBubbleView = &RobotBubbleBuilder::BuildTextBubble(robot, {0, top - Theme::SPACE_XL});
     robotView.buttonTextBubbleView = &RobotBubbleBuilder::BuildChoiceBubble(
         robot, {0, bottom - Theme::SPACE_M - Theme::SECONDARY_BUTTON_HEIGHT / 2});
+    robot.SetActive(true);
     return robotView;
 }
 

@@ -91,7 +91,6 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
 
     StandInHomeCard::Build(canvas);
     RobotView& robot = RobotBuilder::Build(canvas, {0, ROBOT_Y});
-    diary::DiaryMoodPanelView& diaryScreen = diary::DiaryScreenBuilder::Build(canvas, nodes, START_NODE, MORE_MOOD_Y);
     for (const char* panelName : PANELS) {
         if (std::find(std::begin(BUILT_PANELS), std::end(BUILT_PANELS), std::string(panelName)) !=
             std::end(BUILT_PANELS)) {
@@ -126,6 +125,8 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     foundation::BackKeyExit::Attach(graph, hub);
 
     points::RewardScene::Panels rewards = points::RewardScene::Build(canvas, nodes);
+    // Over the sections, under the points popup; its closing nodes join those the rewards made.
+    diary::DiaryMoodPanelView& diaryScreen = diary::DiaryScreenBuilder::Build(canvas, nodes, START_NODE, MORE_MOOD_Y);
     points::RecievedPointPanelBuilder::Build(&canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
     foundation::ErrorFactory::Instance().Init();
