@@ -4,6 +4,7 @@
 #include "foundation/loading/SkyBackgroundBuilder.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/robot/RobotFigureBuilder.h"
+#include "platform/skeleton/SkeletonFigure.h"
 #include "foundation/theme/Theme.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -35,6 +36,12 @@ void SceneLoaderWithSplashBuilder::Build(SceneObject& root, SceneLoaderWithSplas
     SceneObject& boy = RobotFigureBuilder::Build(root, BOY_ROBOT, foundation::BotGender::Male, {0, ROBOT_Y});
     SceneObject& girl = RobotFigureBuilder::Build(root, GIRL_ROBOT, foundation::BotGender::Female, {0, ROBOT_Y});
     girl.SetActive(false);
+    // The loading screen's robot waves while the next scene loads.
+    for (SceneObject* robot : {&boy, &girl}) {
+        if (auto* figure = RobotFigureBuilder::FigureOf(*robot)) {
+            figure->SetAnimation(0, WAVE_ANIMATION, true);
+        }
+    }
 
     platform::ui::Text& text =
         Theme::Label(root, "LoadingText", LocalizeManager::GetLocalize(LOADING_TEXT_KEY), Theme::TextRole::Heading,

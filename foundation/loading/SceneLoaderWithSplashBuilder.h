@@ -16,6 +16,7 @@ public:
     static constexpr const char* LOADING_TEXT_KEY = "splash_loading_text";
     static constexpr const char* BOY_ROBOT = "BoyRobot";
     static constexpr const char* GIRL_ROBOT = "GirlRobot";
+    static constexpr const char* WAVE_ANIMATION = "Hello";
 
     // Builds the screen on root (which becomes a canvas) and hands its parts to loader.
     static void Build(platform::runtime::SceneObject& root, SceneLoaderWithSplash& loader);
