@@ -5,6 +5,7 @@
 #include "home/robot/ClickBonus.h"
 #include "home/state/HomePod.h"
 #include "home/scene/PersonalizePod.h"
+#include "quiz/shell/QuizSuggestionHooks.h"
 
 namespace home {
 
@@ -16,6 +17,10 @@ void HomeHooks::Install() {
         foundation::PodProvider::Instance().Get<HomePod>().isGreeting = false;
         ClickBonus::Reset();
     });
+    // The run's resume flag comes with the suggestion state; until then the stored flag only.
+    quiz::QuizSuggestionHooks::Install(
+        {[](bool isFinish) { foundation::PodProvider::Instance().Get<PersonalizePod>().SetSaveLatestQuizFormFinish(isFinish); },
+         {}});
 }
 
 } // namespace home

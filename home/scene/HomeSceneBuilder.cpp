@@ -31,6 +31,8 @@
 #include "points/history/HistoryGraph.h"
 #include "points/history/HistoryPanelView.h"
 #include "points/popup/RecievedPointPanelBuilder.h"
+#include "quiz/shell/QuizPanelView.h"
+#include "quiz/shell/QuizSectionBuilder.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,7 +50,7 @@ namespace {
 constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", "FillPanel",   "Stats",
                                   "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
 // Panels whose screens are built; the rest are empty until their subsystem comes.
-constexpr const char* BUILT_PANELS[] = {"Home", "DiaryMood", "Reward", "History", "Profile", "Settings"};
+constexpr const char* BUILT_PANELS[] = {"Home", "DiaryMood", "Reward", "History", "Profile", "Settings", "Quiz"};
 // The robot's figure centre and the thank-you offer's button, above the home card.
 constexpr float ROBOT_Y = 40;
 constexpr float MORE_MOOD_Y = -404;
@@ -127,6 +129,7 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     points::RewardScene::Panels rewards = points::RewardScene::Build(canvas, nodes);
     // Over the sections, under the points popup; its closing nodes join those the rewards made.
     diary::DiaryMoodPanelView& diaryScreen = diary::DiaryScreenBuilder::Build(canvas, nodes, START_NODE, MORE_MOOD_Y);
+    quiz::QuizPanelView& quizPanel = quiz::QuizSectionBuilder::Build(canvas, nodes);
     points::RecievedPointPanelBuilder::Build(&canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
     foundation::ErrorFactory::Instance().Init();
@@ -140,6 +143,7 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     root.settingPanelView = &settings;
     root.rewardPanelView = rewards.reward;
     root.historyPanelView = rewards.history;
+    root.quizPanelView = &quizPanel;
     root.homePanelInit = StandInHomeCard::InitInPlaceOfHomePanel;
     rootObject.SetActive(true);
 }

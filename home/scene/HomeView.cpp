@@ -17,6 +17,7 @@
 #include "points/catalogue/RewardPanelView.h"
 #include "points/history/HistoryPanelView.h"
 #include "points/pointhistory/HistoryPointPod.h"
+#include "quiz/shell/QuizPanelView.h"
 
 namespace home {
 
@@ -119,6 +120,9 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
     }
     if (rewardPanelView) {
         rewardPanelView->Init();
+    }
+    if (quizPanelView) {
+        quizPanelView->Init();
     }
     if (historyPanelView) {
         historyPanelView->Init();

@@ -19,6 +19,9 @@ namespace points {
 class HistoryPanelView;
 class RewardPanelView;
 } // namespace points
+namespace quiz {
+class QuizPanelView;
+}
 
 namespace home {
 
@@ -39,6 +42,7 @@ public:
     platform::runtime::Handle<accounts::SettingsPanelView> settingPanelView;
     platform::runtime::Handle<points::RewardPanelView> rewardPanelView;
     platform::runtime::Handle<points::HistoryPanelView> historyPanelView;
+    platform::runtime::Handle<quiz::QuizPanelView> quizPanelView;
     // The home panel's Init, in its place of the order (the home card stands in for it).
     std::function<void(HomePod&)> homePanelInit;
 
