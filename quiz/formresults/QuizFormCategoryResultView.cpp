@@ -59,6 +59,8 @@ void QuizFormCategoryResultView::ShowResult() {
     if (headerText) headerText->SetText(category->resultHeader);
     if (!quizFormPod->FindSave(category->uid)) {
         APILoading::Instance().HideAPILoading(true);
+        // No scores to draw; nor the chart of the category shown before.
+        if (chart) chart->ShowChart({}, {});
         return;
     }
     ReadForms();

@@ -15,6 +15,7 @@
 #include "quiz/formresults/QuizFormResultPanelView.h"
 #include "quiz/formresults/QuizFormResultScreens.h"
 #include "quiz/shell/QuizLayout.h"
+#include "quiz/shell/QuizLocalizedText.h"
 #include "quiz/shell/QuizPanelView.h"
 #include "quiz/shell/QuizToppicPanelView.h"
 
@@ -43,8 +44,9 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
     title.SetBold(true);
     Q::Pill(object, QuizSectionBuilder::TOPIC_CLOSE_BUTTON, Q::L("quiz_close_button"), Theme::ButtonRole::Secondary, 200,
             Q::W - Q::M - 200, Q::M);
-    Q::LeftLabel(object, "Subtitle", Q::L("quiz_topic_subtitle"), Role::Body, {Q::COLUMN, 120}, Q::M, Q::M + 130,
-                 Theme::TEXT_SECONDARY);
+    platform::ui::Text& subtitle = Q::LeftLabel(object, "Subtitle", Q::L("quiz_topic_subtitle"), Role::Body, {Q::COLUMN, 120},
+                                                Q::M, Q::M + 130, Theme::TEXT_SECONDARY);
+    subtitle.GetSceneObject().AddComponent<QuizLocalizedText>().key = "quiz_topic_subtitle";
 
     // One card per kind of quiz; the questionnaires are the one built so far.
     constexpr float CARD_TOP = 340;

@@ -4,6 +4,10 @@
 
 #include "tests/quiz/QuizScreenFixture.h"
 
+#include "foundation/dates/DeviceClock.h"
+
+#include <tuple>
+
 namespace quiz::testing {
 namespace {
 
@@ -181,6 +185,81 @@ TEST_F(QuizFormScreensTest, BackWithoutAnAnswerAsksNothingAndWritesTheFormWithou
     ASSERT_NE(SavedEntry("sleep"), nullptr);
     EXPECT_TRUE(SavedEntry("sleep")->choiceIDs.empty());
     EXPECT_EQ(SavedEntry("sleep")->points, std::vector<int32_t>{0});
+}
+
+} // namespace
+} // namespace quiz::testing
+
+namespace quiz::testing {
+namespace {
+
+TEST_F(QuizFormScreensTest, AFailedFinishingSaveRetriedSavesTheFinishedFormAndThenPays) {
+    OpenSleepForm();
+    AnswerAll(5, 2);
+    App().Auth().SignOut();
+    ASSERT_TRUE(Finish());
+    auto dialogs = DialogProbe::Dialogs(runtime);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].code, "ErrorCode:2000");
+    EXPECT_EQ(Node(), "Quiz/QuizFormQuestionPanel/Open") << "the screen stays as it was";
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+    EXPECT_TRUE(StoredEntries().empty());
+    EXPECT_FALSE(PopupShows()) << "no award before the form is saved";
+
+    auto signIn = App().Auth().SignInWithEmailAndPassword("quiz-user@example.com", PASSWORD);
+    signIn.Wait();
+    ASSERT_TRUE(DialogProbe::Press(runtime, L("error_retry")));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShows(); }));
+    EXPECT_EQ(Node(), "Quiz/QuizFormResultPanel/Open");
+    ASSERT_EQ(StoredEntries().size(), 1u);
+    EXPECT_EQ(StoredEntries()[0].AsMap().at("isDone"), platform::backend::Value(true));
+    EXPECT_EQ(latestFormFinish, (std::vector<bool>{true, true})) << "reported again with the retry";
+}
+
+} // namespace
+} // namespace quiz::testing
+
+namespace quiz::testing {
+namespace {
+
+TEST(QuizFormProgressTextTest, ThePercentageIsAWholeNumberAndNoQuestionsShowNought) {
+    const std::tuple<int32_t, int32_t, const char*> cases[] = {
+        {3, 7, "43%"}, {0, 0, "0%"}, {0, 5, "0%"}, {5, 5, "100%"}, {1, 3, "33%"}, {2, 3, "67%"}};
+    for (const auto& [progress, count, text] : cases) {
+        EXPECT_EQ(QuizFormQuestionPanelView::ProgressText(progress, count), text) << progress << "/" << count;
+    }
+}
+
+TEST_F(QuizFormScreensTest, SavedAnswersBelowTheCellsOnScreenCountAtOnceAndShowWhenScrolledTo) {
+    Open();
+    UserQuizFormBean save(foundation::DeviceClock::Now(), {PointData({6}, "sleep", {1, 0, 3, 2, 0}, false)}, SELF_CARE, false);
+    embedded->Store().Set("users/" + uid + "/userQuizForm/kept", save.ToMap());
+    ASSERT_TRUE(Press(QuizSectionBuilder::TOPIC_FORM_BUTTON));
+    EnterCategory(SELF_CARE_TITLE);
+    EnterForm(SLEEP_TITLE);
+    EXPECT_LT(QuestionCells().size(), 6u) << "not every question has a cell";
+    EXPECT_EQ(Percent(), "100%");
+    EXPECT_EQ(FormPod().GetQuizFormQuestionPoint(), 6);
+    EXPECT_TRUE(FormPod().IsQuizFormQuestionIsFinish.Value());
+    for (int tries = 0; tries < 20 && FirstShownIndex() < 4; ++tries) Scroll(300);
+    for (auto* cell : QuestionCells()) {
+        if (cell->GetSceneObject().ActiveSelf() && cell->dataIndex == 4) {
+            EXPECT_FLOAT_EQ(cell->cellCanvasGroup->Alpha(), 0.3f) << "question 5 shows its saved answer";
+        }
+    }
+}
+
+TEST_F(QuizFormScreensTest, AFailedCategoryLoadIsRetriedWholeAndTheOverlayGoes) {
+    Open();
+    App().Auth().SignOut();
+    ASSERT_TRUE(Press(QuizSectionBuilder::TOPIC_FORM_BUTTON));
+    ASSERT_EQ(DialogProbe::Dialogs(runtime).size(), 1u);
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+    EXPECT_EQ(CategoryCell(SELF_CARE_TITLE), nullptr);
+    App().Auth().SignInWithEmailAndPassword("quiz-user@example.com", PASSWORD).Wait();
+    ASSERT_TRUE(PressDialog(L("error_retry")));
+    EXPECT_NE(CategoryCell(SELF_CARE_TITLE), nullptr);
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
 }
 
 } // namespace

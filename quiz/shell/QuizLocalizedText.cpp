@@ -1,0 +1,12 @@
+#include "quiz/shell/QuizLocalizedText.h"
+
+#include "foundation/localisation/LocalizeManager.h"
+#include "platform/ui/Text.h"
+
+namespace quiz {
+
+void QuizLocalizedText::OnEnable() {
+    if (auto* text = GetComponent<platform::ui::Text>()) text->SetText(foundation::LocalizeManager::GetLocalize(key));
+}
+
+} // namespace quiz
