@@ -1,5 +1,6 @@
 #include "accounts/record/UserRepository.h"
 
+#include "accounts/record/MissingUserRecordError.h"
 #include "accounts/record/UserService.h"
 #include "accounts/registration/RegisterService.h"
 #include "accounts/signin/LoginService.h"
@@ -62,7 +63,16 @@ rx::Observable<UserRepository::UserBeanPtr> UserRepository::Login(const std::str
             .Do([this](const UserInfo& account) { user = account; })
             .ContinueWith([this](const UserInfo& account) { return userService->FetchUserData(account); })
             .ObserveOnMainThread()
-            .Do([this](const UserBeanPtr& read) { userBean = read; });
+            .Do([this](const UserBeanPtr& read) {
+                userBean = read;
+                unfinishedAccount.reset();
+            })
+            .DoOnError([this](std::exception_ptr error) {
+                // The account stays signed in, so registration can finish it without a new one.
+                if (const auto* missing = BackendErrorExtension::FindFirst<MissingUserRecordError>(error)) {
+                    unfinishedAccount = missing->Account();
+                }
+            });
     });
 }
 

@@ -42,6 +42,8 @@ public:
     // subscriber's thread); otherwise a read. ErrorObject 2000 "Cannot Login" when nobody is
     // signed in.
     platform::rx::Observable<UserBeanPtr> GetUserData(bool fetch);
+    // An account without a record fails with MissingUserRecordError and stays signed in; the
+    // next e-mail registration of its address finishes it.
     platform::rx::Observable<UserBeanPtr> Login(const std::string& email, const std::string& password, bool fetch);
     platform::rx::Observable<platform::backend::UserInfo> LoginFacebook(const std::string& accessToken);
     // Fails at once with a plain error without a message of its own when appleBean has no credential.

@@ -1,5 +1,6 @@
 #include "accounts/record/UserService.h"
 
+#include "accounts/record/MissingUserRecordError.h"
 #include "foundation/connection/CallableFunctionExtension.h"
 #include "foundation/connection/FirebaseManager.h"
 #include "foundation/connection/TaskExtension.h"
@@ -61,8 +62,11 @@ Task<DocumentSnapshot> UserService::GetUserData(const std::string& userId) {
 rx::Observable<std::shared_ptr<UserBean>> UserService::FetchUserData(const UserInfo& user) {
     std::string userId = user.uid;
     return TaskExtension::ToObservable<DocumentSnapshot>([this, userId] { return GetUserData(userId); },
-                                                         [](const Task<DocumentSnapshot>& done) {
+                                                         [user](const Task<DocumentSnapshot>& done) {
                                                              CheckTaskError(done);
+                                                             if (!done.Result().Exists()) {
+                                                                 throw MissingUserRecordError(user);
+                                                             }
                                                              return std::make_shared<UserBean>(done.Result().Fields());
                                                          });
 }

@@ -28,6 +28,7 @@ public:
 
     UserService();
 
+    // MissingUserRecordError when the account has no record.
     platform::rx::Observable<std::shared_ptr<UserBean>> FetchUserData(const platform::backend::UserInfo& user);
     platform::backend::Task<platform::backend::DocumentSnapshot> GetUserData(const std::string& userId);
     // One value per snapshot that holds "point"; disposing stops the listener. Never completes.

@@ -1,11 +1,14 @@
 #include "accounts/signin/LoginPanelView.h"
 
+#include "accounts/record/MissingUserRecordError.h"
 #include "accounts/record/UserPod.h"
+#include "accounts/registration/RegistrationAward.h"
 #include "accounts/signin/LoginGraphStateController.h"
 #include "accounts/signin/LoginPod.h"
 #include "accounts/social/ApplePod.h"
 #include "accounts/social/FacebookPod.h"
 #include "foundation/dialogs/AlertDialog.h"
+#include "foundation/errors/BackendErrorExtension.h"
 #include "foundation/errors/ErrorCodeBand.h"
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/errors/ErrorObject.h"
@@ -32,6 +35,7 @@
 namespace accounts {
 
 using foundation::APILoading;
+using foundation::BackendErrorExtension;
 using foundation::ErrorCodeBand;
 using foundation::ErrorFactory;
 using foundation::ErrorObject;
@@ -72,6 +76,19 @@ int32_t ReadIsLogin() {
 }
 
 void LoadHomeScene() { foundation::SceneLoaderWithSplash::Instance().StartLoadScene(LoginPanelView::HOME_SCENE); }
+
+// Points credited now are shown at home, once its loading screen has closed.
+void LoadHomeWithAward(int32_t point) {
+    std::function<void()> callback;
+    if (point != 0) {
+        callback = [point] {
+            if (const auto& show = RegistrationAward::Current().show) {
+                show(point);
+            }
+        };
+    }
+    foundation::SceneLoaderWithSplash::Instance().StartLoadScene(LoginPanelView::HOME_SCENE, callback, false);
+}
 
 } // namespace
 
@@ -307,8 +324,17 @@ void LoginPanelView::EmailLogin() {
     APILoading::Instance().ShowAPILoading(true);
     Handle<LoginPanelView> self(this);
     loginPanelPod->Login()
-        .Subscribe([](const std::shared_ptr<UserBean>&) { APILoading::Instance().HideAPILoading(true, LoadHomeScene); },
+        .Subscribe([this](const std::shared_ptr<UserBean>&) { ClaimRegistrationAward(); },
                    [self](std::exception_ptr error) {
+                       if (const auto* missing = BackendErrorExtension::FindFirst<MissingUserRecordError>(error);
+                           missing && self) {
+                           // The registration stopped before the record: it goes on from the
+                           // form with this account, as a new Facebook or Apple account does.
+                           self->loginPod->UnfinishedEmail = missing->Account().email;
+                           APILoading::Instance().HideAPILoading(
+                               true, [] { LoginGraphStateController::Instance().GotoNodeByName(ABOUT_NODE); });
+                           return;
+                       }
                        error = WithLoginCode(error);
                        APILoading::Instance().HideAPILoading(true);
                        ErrorFactory::Instance().CheckErrorString(error, [self] {
@@ -357,7 +383,7 @@ void LoginPanelView::GetUserDataAfterProviderLogin() {
     APILoading::Instance().ShowAPILoading(true);
     Handle<LoginPanelView> self(this);
     loginPanelPod->userPod.GetUserData(true)
-        .Subscribe([](const std::shared_ptr<UserBean>&) { APILoading::Instance().HideAPILoading(true, LoadHomeScene); },
+        .Subscribe([this](const std::shared_ptr<UserBean>&) { ClaimRegistrationAward(); },
                    [self](std::exception_ptr error) {
                        APILoading::Instance().HideAPILoading(true);
                        ErrorFactory::Instance().CheckErrorString(error, [self] {
@@ -367,6 +393,41 @@ void LoginPanelView::GetUserDataAfterProviderLogin() {
                        });
                    })
         .AddTo(*this);
+}
+
+void LoginPanelView::ClaimRegistrationAward() {
+    const RegistrationAward& award = RegistrationAward::Current();
+    if (!award.claim) {
+        Log::Error("LoginPanelView: no registration award is set up; going on without it");
+        APILoading::Instance().HideAPILoading(true, LoadHomeScene);
+        return;
+    }
+    // A registration stopped before its award is finished by the next sign-in. An account that
+    // has it already is capped by its own counter, and the backend credits it once per account.
+    award.claim()
+        .Subscribe(
+            [](int32_t point) { APILoading::Instance().HideAPILoading(true, [point] { LoadHomeWithAward(point); }); },
+            [this](std::exception_ptr error) {
+                APILoading::Instance().HideAPILoading(true);
+                ShowAwardError(error);
+            })
+        .AddTo(*this);
+}
+
+void LoginPanelView::ShowAwardError(std::exception_ptr error) {
+    // Signed in with a record: the dialog offers the retry and the way on to the home scene.
+    const auto* coded = BackendErrorExtension::FindFirst<ErrorObject>(error);
+    const int code = coded ? coded->ErrorCode() : ErrorCodeBand::DEFAULT;
+    Handle<LoginPanelView> self(this);
+    ErrorFactory::Instance().ShowError(
+        true, awardErrorRule, std::to_string(code), ErrorFactory::HEADER, BackendErrorExtension::MessageOf(error),
+        [self] {
+            if (self) {
+                APILoading::Instance().ShowAPILoading(true);
+                self->ClaimRegistrationAward();
+            }
+        },
+        [] { LoadHomeWithAward(0); });
 }
 
 void LoginPanelView::ShowProviderError(const std::string& messageKey, std::exception_ptr error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/registration/AwardErrorRule.h"
 #include "accounts/signin/LoginPanelPod.h"
 #include "accounts/signin/LoginState.h"
 #include "platform/runtime/Component.h"
@@ -87,11 +88,16 @@ private:
     void EmailLogin();
     void ProviderLogin(const platform::rx::Observable<bool>& login, bool isApple);
     void GetUserDataAfterProviderLogin();
+    // Signed in with a record: asks for the registration award (points only where it is
+    // missing), then goes home.
+    void ClaimRegistrationAward();
+    void ShowAwardError(std::exception_ptr error);
     void ShowProviderError(const std::string& messageKey, std::exception_ptr error);
     void HideForeground();
     void ClearField(foundation::RegistField* field);
     void ShowErrorLine(foundation::RegistField* field, bool isValid);
 
+    AwardErrorRule awardErrorRule;
     platform::rx::SerialDisposable credentialCheck;
     bool credentialAnswered = false;
 };
