@@ -35,7 +35,6 @@ public:
     // save is unfinished first, each part newest first.
     static UserQuizFormSaveList OneSavePerCategory(std::vector<UserQuizFormBean> saves);
 
-    QuizFormService& Service() { return *quizFormService; }
 
 private:
     std::unique_ptr<QuizFormService> quizFormService;

@@ -42,11 +42,11 @@ public:
     // Replaces the document quizSave.UID whole; the stream gives that id.
     platform::rx::Observable<std::string> SaveQuizForm(const UserQuizFormBean& quizSave) const;
 
-    // "users/{uid}/userQuizForm" of the signed-in account; throws the 2000 "Cannot Login" error
-    // (as an exception_ptr) when nobody is signed in.
+private:
+    // "users/{uid}/userQuizForm" of the signed-in account; nobody signed in throws the 2000
+    // "Cannot Login" error.
     std::string SaveCollectionPath() const;
 
-private:
     platform::rx::Observable<std::string> Write(bool isNew, std::string id, platform::backend::ValueMap document) const;
 
     platform::backend::Auth& auth;
