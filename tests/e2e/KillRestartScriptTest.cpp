@@ -1,8 +1,9 @@
 // The app killed at random moments of a registration, again and again: after every kill the
-// backend store must pass SQLite's integrity check and the backend must start on it again. The
-// moments come from a fixed seed and spread over one measured run of the script.
+// backend store must pass SQLite's integrity check and the backend must start on it again, and
+// the account either does not exist or is complete (record, and the award once) after the next
+// e-mail sign-in. The moments come from a fixed seed and spread over one measured run of the script.
 
-#include "AppScript.h"
+#include "AccountState.h"
 
 #include "backend/store/Database.h"
 
@@ -26,6 +27,7 @@ extern char** environ;
 namespace {
 
 constexpr int KILLS = 10;
+constexpr const char* EMAIL = "ploy.register@example.com";   // as register_email.txt types it
 
 class KillRestartScriptTest : public ::testing::Test {
 protected:
@@ -71,9 +73,11 @@ TEST_F(KillRestartScriptTest, EveryKillDuringARegistrationLeavesAStoreThatPasses
 
     std::mt19937 random(20240916);
     std::uniform_int_distribution<long> moment(0, duration.count());
+    // The sign-up and the award come in the last third, after the form: every other kill lands there.
+    std::uniform_int_distribution<long> late(duration.count() * 2 / 3, duration.count());
     for (int i = 0; i < KILLS; ++i) {
         const auto data = root / ("kill-" + std::to_string(i));
-        const long after = moment(random);
+        const long after = i % 2 ? late(random) : moment(random);
         pid_t app = Start(data);
         ASSERT_GT(app, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(after));
@@ -86,5 +90,18 @@ TEST_F(KillRestartScriptTest, EveryKillDuringARegistrationLeavesAStoreThatPasses
             EXPECT_EQ(store.IntegrityCheck(), "ok") << "killed after " << after << " ms";
         }
         EXPECT_NO_THROW(backend::EmbeddedBackend(e2e::BackendOptions(data))) << "killed after " << after << " ms";
+
+        // The next sign-in finishes what the kill left undone: through the form for an account
+        // without its record, with the award for a record without it.
+        e2e::AccountState state = e2e::ReadAccount(data, EMAIL);
+        if (state.exists && !state.Complete()) {
+            e2e::Played signIn =
+                e2e::Play(state.hasRecord ? "login_finish_award.txt" : "login_finish_registration.txt", data, root / "shots");
+            EXPECT_EQ(signIn.exitCode, 0) << "killed after " << after << " ms\n" << signIn.output;
+            state = e2e::ReadAccount(data, EMAIL);
+        }
+        EXPECT_TRUE(!state.exists || state.Complete())
+            << "killed after " << after << " ms: record " << state.hasRecord << ", award " << state.hasAward << ", "
+            << state.awardRows << " award rows";
     }
 }
