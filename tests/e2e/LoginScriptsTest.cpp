@@ -42,7 +42,8 @@ TEST_F(LoginScriptsTest, ANewDeviceStartsOnTheUsableSignInPanel) {
 
 TEST_F(LoginScriptsTest, ARegisteredUserSignsInByEmailAndTheNextStartSignsInAutomatically) {
     auto data = DataFolder("registered");
-    RegisterAccount(data, "ploy.e2e@example.com", "pass1234");
+    // A complete registration, award and all: the sign-in has nothing to finish.
+    RegisterAccount(data, "ploy.e2e@example.com", "pass1234", true);
 
     Played signIn = Play("login_email_sign_in.txt", data, shots);
     ASSERT_EQ(signIn.exitCode, 0) << signIn.output;
