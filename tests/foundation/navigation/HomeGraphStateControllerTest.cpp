@@ -4,6 +4,7 @@
 #include "accounts/settings/SettingsPanelPod.h"
 #include "diary/mood/DiaryMoodPanelPod.h"
 #include "diary/stats/StatsPanelPod.h"
+#include "foundation/database/DataBaseManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/providers/PodProvider.h"
 #include "help/advice/AdvicePanelPod.h"
@@ -51,8 +52,11 @@ std::vector<std::string> Words(const Names<E, N>& names) {
     return list;
 }
 
-class HomeGraphStateControllerTest : public RuntimeFixture {
+class HomeGraphStateControllerTest : public BackendFixture {
 protected:
+    // The rules' pods stand on the backend and the local database, as in the app.
+    HomeGraphStateControllerTest() { runtime.CreateObject("DataBase").AddComponent<foundation::DataBaseManager>(); }
+
     // The hub and the graph as the home scene sets them up; the hub runs at the first frame.
     void StartHub(HomeGraphStateController::RuleListFactory factory = home::HomeGraphRules::Create) {
         auto& object = runtime.CreateObject("Navigation");
