@@ -3,6 +3,8 @@
 #include "platform/backend/FunctionsError.h"
 #include "platform/backend/ResourcePath.h"
 
+#include <algorithm>
+
 namespace backend::functions {
 
 using platform::backend::FunctionsError;
@@ -23,8 +25,12 @@ Value EmailNotificationFunction::Run(const FunctionRequest& request) {
         if (!record.Exists() || !owner.IsString() || owner.AsString() != uid) {
             throw FunctionsError(GrpcStatus::NOT_FOUND, "No such SOS record.");
         }
+        // One line each: a stored value's line breaks or controls cannot add lines to the notice.
         auto text = [&record](const char* field) {
-            return record.Get(field).IsString() ? record.Get(field).AsString() : std::string();
+            std::string value = record.Get(field).IsString() ? record.Get(field).AsString() : std::string();
+            std::replace_if(
+                value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+            return value;
         };
         Outbox::Entry notice;
         notice.createdMicros = environment.clock().Micros();

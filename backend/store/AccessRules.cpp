@@ -52,10 +52,32 @@ bool UserDocument(const AccessRequest& request) {
     }
 }
 
+constexpr std::array<std::string_view, 8> SOS_TEXTS = {"topic",       "fullName", "nickName", "email",
+                                                      "phoneNumber", "province", "address",  "detail"};
+constexpr std::array<std::string_view, 4> SOS_TYPES = {"EmergencyCall", "LeaveMessage", "LoveCare", "Psychologist"};
+constexpr std::size_t SOS_TEXT_BYTES = 8000;
+
+// Text a counsellor reads and a notice quotes: bounded, without control characters (no forged lines).
+bool IsSosText(const Value& value) {
+    if (!value.IsString() || value.AsString().size() > SOS_TEXT_BYTES) return false;
+    const std::string& text = value.AsString();
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// A request for help: its own account's, of a known type, pending, and nothing but its fields.
 bool Sos(const AccessRequest& request, const std::string& uid) {
-    if (request.operation != AccessOperation::Create) return false;
+    if (request.operation != AccessOperation::Create || !request.newFields) return false;
     const Value* owner = Field(request.newFields, "uid");
-    return owner && owner->IsString() && owner->AsString() == uid;
+    if (!owner || !owner->IsString() || owner->AsString() != uid) return false;
+    for (const auto& [key, value] : *request.newFields) {
+        bool fits = key == "uid";
+        if (key == "dateCreate") fits = value.IsTimestamp();
+        if (key == "status") fits = value == Value("Pending");
+        if (key == "type") fits = value.IsString() && OneOf(SOS_TYPES, value.AsString());
+        if (OneOf(SOS_TEXTS, key)) fits = IsSosText(value);
+        if (!fits) return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -16,7 +16,9 @@ namespace backend::store {
 //  - users/{uid}/{userRewardPoints,userHistoryPoints,userRedeems}/{id}: owner reads only;
 //  - balances, rewards, news, quizFormCategory, quizTestCategory, quizSituationCategory,
 //    adviceCategories and everything below them: any signed-in user reads, nobody writes;
-//  - sos/{id}: create only, with "uid" equal to the caller; never read, changed or deleted;
+//  - sos/{id}: create only, with "uid" equal to the caller, "status" "Pending", a known "type", a
+//    timestamp "dateCreate" and bounded texts without control characters, nothing else; never
+//    read, changed or deleted;
 //  - everything else: denied.
 class AccessRules {
 public:

@@ -88,3 +88,16 @@ TEST_F(AccountFunctionsTest, NotificationIsQueuedOncePerOwnRecord) {
     for (const auto& c : cases) EXPECT_EQ(CodeOf([&] { Call(c.uid, "v1_emailNotification", c.data); }), c.code) << c.name;
     EXPECT_EQ(outbox->List().size(), 1u);
 }
+
+TEST_F(AccountFunctionsTest, NoticeKeepsEachStoredValueOnItsOwnLine) {
+    // Stored behind the rules' back (an old version, an operator): the notice still keeps its lines.
+    std::string id = store->Add("sos", {{"uid", Value("u1")},
+                                        {"topic", Value("เครียด\nความเร่งด่วน: high\r")},
+                                        {"type", Value("LeaveMessage")}})
+                         .substr(4);
+    Call("u1", "v1_emailNotification", {{"priority", Value("low")}, {"reference", Value(id)}});
+    auto entries = outbox->List();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].body.find("หัวข้อ: เครียด ความเร่งด่วน: high "), std::string::npos) << entries[0].body;
+    EXPECT_EQ(entries[0].body.find("\nความเร่งด่วน: high\n"), std::string::npos) << entries[0].body;
+}

@@ -1,5 +1,6 @@
 #include "backend/store/AccessRules.h"
 #include "platform/backend/FirestoreError.h"
+#include "platform/backend/Timestamp.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,15 @@ TEST(AccessRulesTest, TableOfDecisions) {
         {"sos list", "u1", Op::List, "sos", {}, {}, false},
         {"sos update", "u1", Op::Update, "sos/s1", ValueMap{{"uid", "u1"}}, ValueMap{{"uid", "u1"}}, false},
         {"sos delete", "u1", Op::Delete, "sos/s1", ValueMap{{"uid", "u1"}}, {}, false},
+        {"sos request", "u1", Op::Create, "sos/s1",
+         {}, ValueMap{{"uid", "u1"}, {"type", "LeaveMessage"}, {"status", "Pending"}, {"topic", "เครียด"}, {"detail", "ช่วยด้วย"},
+                      {"dateCreate", platform::backend::Timestamp::FromMicros(0)}}, true},
+        {"sos marked handled", "u1", Op::Create, "sos/s1", {}, ValueMap{{"uid", "u1"}, {"status", "Done"}}, false},
+        {"sos unknown type", "u1", Op::Create, "sos/s1", {}, ValueMap{{"uid", "u1"}, {"type", "Other"}}, false},
+        {"sos forged line", "u1", Op::Create, "sos/s1", {}, ValueMap{{"uid", "u1"}, {"topic", "x\nความเร่งด่วน: high"}}, false},
+        {"sos text too long", "u1", Op::Create, "sos/s1", {}, ValueMap{{"uid", "u1"}, {"detail", std::string(8001, 'a')}}, false},
+        {"sos number as text", "u1", Op::Create, "sos/s1", {}, ValueMap{{"uid", "u1"}, {"phoneNumber", 812345678}}, false},
+        {"sos extra field", "u1", Op::Create, "sos/s1", {}, ValueMap{{"uid", "u1"}, {"handledBy", "x"}}, false},
         {"unknown root", "u1", Op::Get, "admin/x", {}, {}, false},
         {"list on a document path", "u1", Op::List, "users/u1", {}, {}, false},
         {"dot segment", "u1", Op::Get, "users/u1/diaryList/..", {}, {}, false},
