@@ -53,10 +53,12 @@ void DiaryRepository::SetSignedInUserSource(UserIdSource source) {
 }
 
 DiaryRepository::DiaryRepository()
-    : DiaryRepository(foundation::DataBaseManager::Instance(), [] {
-          const UserIdSource& source = SignedInUserSource();
-          return source ? source() : std::string();
-      }) {}
+    : DiaryRepository(
+          [] {
+              const UserIdSource& source = SignedInUserSource();
+              return source ? source() : std::string();
+          },
+          {}) {}
 
 DiaryRepository::DiaryRepository(foundation::DataBaseManager& dataBase, UserIdSource userId)
     : DiaryRepository(std::move(userId), {}) {
@@ -78,8 +80,10 @@ DiaryRepository::~DiaryRepository() = default;
 
 DiaryTable& DiaryRepository::Table() {
     if (!table) {
-        // A database that failed to open throws here, inside the stream that needed it.
-        table = std::make_unique<DiaryTable>(dataBaseManager->DB());
+        // The holder is asked for only now, so a rule or pod made before the database exists
+        // stands; a missing or unopened database throws here, inside the stream that needed it.
+        foundation::DataBaseManager& manager = dataBaseManager ? *dataBaseManager : foundation::DataBaseManager::Instance();
+        table = std::make_unique<DiaryTable>(manager.DB());
     }
     return *table;
 }

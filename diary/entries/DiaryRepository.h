@@ -49,9 +49,9 @@ public:
     // signed-in account's id comes from. Until then every read runs for no account.
     static void SetSignedInUserSource(UserIdSource source);
 
-    // For the provider: DataBaseManager::Instance() and the signed-in user source. The
-    // database is first asked for when the table is first used, so a file that failed to open
-    // fails the diary streams instead of the construction.
+    // For the provider: DataBaseManager::Instance() and the signed-in user source. The holder
+    // and its database are first asked for when the table is first used, so a holder not made
+    // yet or a file that failed to open fails the diary streams instead of the construction.
     DiaryRepository();
     DiaryRepository(foundation::DataBaseManager& dataBase, UserIdSource userId);
     // The database directly (tests, tools); the services come from FirebaseManager as above.
