@@ -63,7 +63,8 @@ void DiaryThankyouPanel::Init(home::RobotView& robot) {
     recievedPointPod = &foundation::PodProvider::Instance().Get<points::RecievedPointPod>();
     robotView = &robot;
 
-    for (const rx::SerialDisposable& wait : {changeState, animationDelay, waitForMoreMood, waitForCloseNode, pointRequest}) {
+    for (const rx::SerialDisposable& wait :
+         {changeState, animationDelay, waitForMoreMood, waitForCloseNode, firstOfDayQuestion, afterFirstAnswer, pointAward}) {
         wait.AsDisposable().AddTo(*this);
     }
     homePod->homeState.AsObservable()
@@ -85,7 +86,9 @@ void DiaryThankyouPanel::Init(home::RobotView& robot) {
             changeState.Set(rx::Disposable());
             animationDelay.Set(rx::Disposable());
             waitForMoreMood.Set(rx::Disposable());
-            pointRequest.Set(rx::Disposable());
+            firstOfDayQuestion.Set(rx::Disposable());
+            afterFirstAnswer.Set(rx::Disposable());
+            pointAward.Set(rx::Disposable());
         })
         .AddTo(*this);
 }
@@ -97,12 +100,12 @@ void DiaryThankyouPanel::CheckGetPoint() {
             self->CheckGetPoint();
         }
     };
-    pointRequest.Set(diaryMoodPanelPod->IsDiaryFirstSubmitOfTheDay().Subscribe(
+    firstOfDayQuestion.Set(diaryMoodPanelPod->IsDiaryFirstSubmitOfTheDay().Subscribe(
         [this, self, retry](bool first) {
             APILoading::Instance().ShowAPILoading(true);
             if (first) {
                 APILoading::Instance().HideAPILoading(true);
-                pointRequest.Set(rx::NextFrame().Subscribe([self](rx::Unit) {
+                afterFirstAnswer.Set(rx::NextFrame().Subscribe([self](rx::Unit) {
                     if (self) {
                         self->GetPoints(points::RewardPointType::DiaryMood);
                     }
@@ -110,7 +113,7 @@ void DiaryThankyouPanel::CheckGetPoint() {
                 return;
             }
             DiaryMoodPanelPod& pod = *diaryMoodPanelPod;
-            pointRequest.Set(
+            afterFirstAnswer.Set(
                 pod.IsSubmitDiaryFullMonth()
                     .ContinueWith([&pod](bool fullMonth) {
                         return pod.IsSubmitDiaryFullWeek().Select(
@@ -143,7 +146,7 @@ void DiaryThankyouPanel::CheckGetPoint() {
 void DiaryThankyouPanel::GetPoints(points::RewardPointType type) {
     APILoading::Instance().ShowAPILoading(true);
     Handle<DiaryThankyouPanel> self(this);
-    pointRequest.Set(recievedPointPod->RecievedPoint(type, "").Subscribe(
+    pointAward.Set(recievedPointPod->RecievedPoint(type, "").Subscribe(
         [self](int32_t credited) {
             APILoading::Instance().HideAPILoading(true);
             if (!self) {

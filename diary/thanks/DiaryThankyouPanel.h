@@ -82,8 +82,13 @@ private:
     void StopPulse();
 
     bool goToMoodAgainAttached = false;
-    // Point questions and awards in flight; they end with the step.
-    platform::rx::SerialDisposable pointRequest;
+    // The point questions and the award in flight, one slot per stage (the first-of-the-day
+    // question; the frame's wait or the month and week questions; the award), all ending with the
+    // step. A local read answers inside its own Subscribe: the stage it starts then must not land
+    // in the slot that Subscribe's result is about to fill, or it would be cancelled at once.
+    platform::rx::SerialDisposable firstOfDayQuestion;
+    platform::rx::SerialDisposable afterFirstAnswer;
+    platform::rx::SerialDisposable pointAward;
 };
 
 } // namespace diary
