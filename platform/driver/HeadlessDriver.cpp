@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DragArea.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FallbackTextMeasurer.h"
 #include "platform/ui/Graphic.h"
@@ -40,6 +41,8 @@ bool SettlesAfter(Kind kind) {
     case Kind::Tap:
     case Kind::TapAt:
     case Kind::Scroll:
+    case Kind::Swipe:
+    case Kind::Release:
     case Kind::Type:
     case Kind::Key:
     case Kind::Back:
@@ -129,6 +132,18 @@ bool HeadlessDriver::Execute(const ScriptCommand& command, std::string* reasonOu
         break;
     case Kind::Scroll:
         ok = Scroll(command, reason);
+        break;
+    case Kind::Swipe:
+        ok = Swipe(command, reason);
+        break;
+    case Kind::Release:
+        if (!heldPointer) {
+            reason = "no finger is down (a \"swipe ... hold\" leaves one down)";
+            ok = false;
+            break;
+        }
+        input.QueuePointerUp(*heldPointer);
+        heldPointer.reset();
         break;
     case Kind::Type:
     case Kind::Key:
@@ -248,6 +263,43 @@ bool HeadlessDriver::Scroll(const ScriptCommand& command, std::string& reason) {
                          : "nothing under " + Target(command) + " can be scrolled: " + at;
         }
     }
+    return false;
+}
+
+bool HeadlessDriver::Swipe(const ScriptCommand& command, std::string& reason) {
+    if (heldPointer) {
+        reason = "a finger is still down from a held swipe (release it first)";
+        return false;
+    }
+    std::vector<runtime::SceneObject*> shown = Shown(command);
+    if (shown.empty()) {
+        reason = "no visible view or active button " + Target(command);
+        return false;
+    }
+    for (runtime::SceneObject* object : shown) {
+        auto* rect = object->GetComponent<ui::RectTransform>();
+        if (!rect) continue;
+        runtime::Vector2 point = rect->GetScreenRect().Center();
+        if (!ui::DragArea::At(runtime, events, point) && ui::ScrollDispatch::ChainAt(runtime, events, point).empty()) {
+            if (reason.empty()) {
+                reason = "nothing under " + Target(command) + " follows a drag: at its centre (" + Number(point.x) + ", " +
+                         Number(point.y) + ") there is no drag area or scroll view";
+            }
+            continue;
+        }
+        // As the window sends a drag: the press, one move at the press point (the finger's
+        // movement reversed, as scrolls go), the release where the finger is.
+        runtime::Input& input = runtime.GetInput();
+        input.QueuePointerDown(point);
+        input.QueueScroll(point, {-command.move.x, -command.move.y});
+        if (command.hold) {
+            heldPointer = point + command.move;
+        } else {
+            input.QueuePointerUp(point + command.move);
+        }
+        return true;
+    }
+    if (reason.empty()) reason = Target(command) + " has no rect to swipe on";
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/driver/HeadlessScript.h"
+#include "platform/runtime/Vector2.h"
 
+#include <optional>
 #include <string>
 
 namespace platform::runtime {
@@ -52,6 +54,7 @@ public:
 private:
     bool Tap(const ScriptCommand& command, std::string& reason);
     bool Scroll(const ScriptCommand& command, std::string& reason);
+    bool Swipe(const ScriptCommand& command, std::string& reason);
     bool HasText(const ScriptCommand& command, std::string& reason);
     bool Shot(const ScriptCommand& command, std::string& reason);
     bool LoadScene(const ScriptCommand& command, std::string& reason);
@@ -64,6 +67,8 @@ private:
     std::string shotsFolder;
     std::string scriptName = "script";
     int settleFrames = DEFAULT_SETTLE_FRAMES;
+    // Where a held swipe left the finger.
+    std::optional<runtime::Vector2> heldPointer;
 };
 
 } // namespace platform::driver

@@ -89,6 +89,7 @@ bool ParseLine(std::string_view body, ScriptCommand& command, std::string& reaso
     static const std::map<std::string_view, Kind, std::less<>> kinds{
         {"wait", Kind::Wait},     {"tap", Kind::Tap},
         {"tap-at", Kind::TapAt},  {"scroll", Kind::Scroll},
+        {"swipe", Kind::Swipe},   {"release", Kind::Release},
         {"type", Kind::Type},     {"key", Kind::Key},
         {"back", Kind::Back},
         {"shot", Kind::Shot},     {"expect-visible", Kind::ExpectVisible},
@@ -153,6 +154,34 @@ bool ParseLine(std::string_view body, ScriptCommand& command, std::string& reaso
         command.delta = {static_cast<float>(dx), static_cast<float>(dy)};
         return noMore();
     }
+    case Kind::Swipe: {
+        if (!ParseTarget(NextWord(rest), command, reason)) return false;
+        double dx = 0, dy = 0;
+        std::string_view xs = NextWord(rest), ys = NextWord(rest);
+        if (!ParseNumber(xs, dx) || !ParseNumber(ys, dy)) {
+            reason = "expected two numbers DX DY after Category/Name (the finger's movement, logical px, y down)";
+            return false;
+        }
+        if (std::fabs(dx) > MAX_SCROLL || std::fabs(dy) > MAX_SCROLL) {
+            reason = "a swipe goes at most " + std::to_string(static_cast<int>(MAX_SCROLL)) + " px each way";
+            return false;
+        }
+        if (dx == 0 && dy == 0) {
+            reason = "a swipe of 0 0 moves nothing";
+            return false;
+        }
+        command.move = {static_cast<float>(dx), static_cast<float>(dy)};
+        std::string_view extra = NextWord(rest);
+        if (extra == "hold") {
+            command.hold = true;
+        } else if (!extra.empty()) {
+            reason = "expected nothing or \"hold\" after DX DY, found \"" + std::string(extra) + "\"";
+            return false;
+        }
+        return noMore();
+    }
+    case Kind::Release:
+        return noMore();
     case Kind::Type:
         if (rest.empty()) {
             reason = "expected the text to type";

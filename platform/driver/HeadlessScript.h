@@ -18,6 +18,10 @@ namespace platform::driver {
 //   scroll Category/Name DX DY           scrolls that scroll view, or the one under that view or
 //                                        button, by logical px (positive DY shows content further
 //                                        down, positive DX content further right)
+//   swipe Category/Name DX DY [hold]     a finger pressed at the centre of that view or button
+//                                        moves by DX DY (logical px, y down) and lifts, or with
+//                                        hold stays down until the next release
+//   release                              lifts the finger a held swipe left down
 //   type TEXT                            the rest of the line into the focused input field
 //   key Enter | key Backspace
 //   back                                 the back key

@@ -10,7 +10,7 @@ namespace platform::driver {
 // One line of a headless script, parsed.
 struct ScriptCommand {
     enum class Kind {
-        Wait, Tap, TapAt, Scroll, Type, Key, Back, Shot, ExpectVisible, ExpectHidden, ExpectText, Scene
+        Wait, Tap, TapAt, Scroll, Swipe, Release, Type, Key, Back, Shot, ExpectVisible, ExpectHidden, ExpectText, Scene
     };
 
     Kind kind = Kind::Wait;
@@ -23,6 +23,8 @@ struct ScriptCommand {
     std::string text;           // Type, ExpectText
     runtime::Vector2 point;     // TapAt, logical screen coordinates (y down)
     runtime::Vector2 delta;     // Scroll, logical px; positive y shows content further down
+    runtime::Vector2 move;      // Swipe: the finger's movement, logical px (y down)
+    bool hold = false;          // Swipe: the finger stays down until a Release
     runtime::TextInputEvent::Kind key = runtime::TextInputEvent::Kind::Enter; // Key
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/DragArea.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -79,6 +80,10 @@ Selectable* EventSystem::Tap(Vector2 screenPoint) {
 }
 
 ScrollView* EventSystem::Scroll(Vector2 screenPoint, Vector2 delta) {
+    // A drag area follows the drags that begin on it itself.
+    if (DragArea::Route(runtime, *this, screenPoint, delta)) {
+        return nullptr;
+    }
     return ScrollDispatch::Scroll(runtime, *this, screenPoint, delta);
 }
 

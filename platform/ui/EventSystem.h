@@ -22,7 +22,8 @@ class Selectable;
 // blocksRaycasts false and inside every RectMask above it. The nearest enabled Selectable on
 // that target's object or above it is tapped when it is tappable (interactable, its groups
 // interactable); otherwise the tap ends there. A target under no Selectable, or no target at all, taps nothing. Every tap that
-// reaches no InputField ends the focused field's edit. Scrolls go where ScrollDispatch says.
+// reaches no InputField ends the focused field's edit. Scrolls go to the DragArea a drag began
+// on, else where ScrollDispatch says.
 class EventSystem {
 public:
     explicit EventSystem(runtime::Runtime& runtime);

@@ -4,7 +4,10 @@
 #include "platform/render/Image.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/DragArea.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/UIRegistry.h"
+#include "platform/ui/UIView.h"
 #include "platform/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
@@ -243,4 +246,30 @@ TEST_F(HeadlessDriverTest, AScrollThatCannotReachItsListFailsSayingWhy) {
         EXPECT_NE(failure.find(std::string("demo.txt:2: ") + c.script), std::string::npos) << failure;
         EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
     }
+}
+
+TEST_F(HeadlessDriverTest, ASwipeDragsTheAreaUnderTheViewAndAHeldOneEndsAtTheRelease) {
+    ASSERT_EQ(RunScript("expect-visible Demo/Plain", "ListScene"), "");
+    auto* plain = platform::ui::UIRegistry::FindView("Demo", "Plain");
+    ASSERT_NE(plain, nullptr);
+    auto& area = plain->GetSceneObject().AddComponent<platform::ui::DragArea>();
+    std::vector<float> moves;
+    int ends = 0;
+    area.OnDrag().AddListener([&](const platform::ui::PointerDragEvent& e) { moves.push_back(e.position.x - e.pressPosition.x); });
+    area.OnEndDrag().AddListener([&](const platform::ui::PointerDragEvent&) { ++ends; });
+
+    ASSERT_TRUE(driver.Run(*HeadlessScript::Parse("swipe Demo/Plain -300 0 hold")));
+    EXPECT_EQ(moves, (std::vector<float>{-300}));
+    EXPECT_EQ(ends, 0) << "still held";
+    std::string reason;
+    EXPECT_FALSE(driver.Execute(HeadlessScript::Parse("swipe Demo/Plain 10 0")->Commands()[0], &reason));
+    EXPECT_NE(reason.find("release it first"), std::string::npos) << reason;
+    ASSERT_TRUE(driver.Run(*HeadlessScript::Parse("release\nswipe Demo/Plain 200 0")));
+    EXPECT_EQ(moves, (std::vector<float>{-300, 200}));
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(driver.Execute(HeadlessScript::Parse("release")->Commands()[0], &reason));
+    EXPECT_NE(reason.find("no finger is down"), std::string::npos) << reason;
+    // The list follows a swipe too, as it follows a drag in the window.
+    ASSERT_TRUE(driver.Run(*HeadlessScript::Parse("swipe Demo/List 0 -300")));
+    EXPECT_FLOAT_EQ(lists.list->Content()->GetScreenRect().y, 200 - 300);
 }

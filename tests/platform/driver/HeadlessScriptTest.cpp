@@ -162,3 +162,27 @@ TEST(HeadlessScriptTest, ParsesAScrollWithItsTargetAndDistance) {
     EXPECT_EQ(c[0].delta, (platform::runtime::Vector2{-40, 240.5f}));
     EXPECT_EQ(c[1].delta, (platform::runtime::Vector2{0, -1920}));
 }
+
+TEST(HeadlessScriptTest, ParsesASwipeHeldOrLiftedAndItsRelease) {
+    std::string error;
+    auto script = HeadlessScript::Parse("swipe Advice/Reader -400 0 hold\nrelease\nswipe Advice/Reader 1000 20", &error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->Commands();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].kind, Kind::Swipe);
+    EXPECT_EQ(c[0].name, "Reader");
+    EXPECT_EQ(c[0].move, (platform::runtime::Vector2{-400, 0}));
+    EXPECT_TRUE(c[0].hold);
+    EXPECT_EQ(c[1].kind, Kind::Release);
+    EXPECT_FALSE(c[2].hold);
+    EXPECT_EQ(c[2].move, (platform::runtime::Vector2{1000, 20}));
+
+    for (const auto& [line, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"swipe Advice/Reader", "expected two numbers DX DY"},
+             {"swipe Advice/Reader 0 0", "moves nothing"},
+             {"swipe Advice/Reader 10 0 slowly", "expected nothing or \"hold\""},
+             {"release now", "unexpected \"now\""}}) {
+        EXPECT_FALSE(HeadlessScript::Parse(line, &error)) << line;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+}
