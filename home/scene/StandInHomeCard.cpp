@@ -12,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -64,12 +63,10 @@ void StandInHomeCard::Build(SceneObject& canvas) {
         {"SettingsButton", "home_placeholder_settings", "Settings/Settings/Show"},
         {"RewardButton", "home_placeholder_rewards", "Reward/RewardListPanel/Show"},
         {"HistoryButton", "home_placeholder_history", "History/RedeemPanel/Show"},
-        {"QuizButton", "quiz_home_entry_button", "Quiz/QuizTopicPanel/Open"},
     };
     const float gap = Theme::SPACE_XS;
-    constexpr int count = static_cast<int>(std::size(ways));
-    const float buttonWidth = (width - 2 * Theme::SPACE_L - (count - 1) * gap) / count;
-    for (int i = 0; i < count; ++i) {
+    const float buttonWidth = (width - 2 * Theme::SPACE_L - 3 * gap) / 4;
+    for (int i = 0; i < 4; ++i) {
         platform::ui::Button& button =
             Theme::PillButton(card, ways[i].name, CATEGORY, LocalizeManager::GetLocalize(ways[i].key),
                               Theme::ButtonRole::Secondary, buttonWidth,
@@ -77,11 +74,15 @@ void StandInHomeCard::Build(SceneObject& canvas) {
                                y - Theme::SECONDARY_BUTTON_HEIGHT / 2});
         const char* node = ways[i].node;
         button.AddListener([node] { Goto(node); });
-        // All in a row: the caption size keeps each word on its button.
+        // Four to a row: the caption size keeps each word on its button.
         if (SceneObject* label = button.GetSceneObject().FindChild("Label")) {
             label->GetComponent<platform::ui::Text>()->SetFontSize(Theme::CAPTION_SIZE);
         }
     }
+    y -= Theme::SECONDARY_BUTTON_HEIGHT + gap;
+    Theme::PillButton(card, QUIZ_BUTTON, CATEGORY, LocalizeManager::GetLocalize("quiz_home_entry_button"),
+                      Theme::ButtonRole::Secondary, width - 2 * Theme::SPACE_L, {0, y - Theme::SECONDARY_BUTTON_HEIGHT / 2})
+        .AddListener([] { Goto("Quiz/QuizTopicPanel/Open"); });
     if (!userPod.GetUserBean()) {
         // Reached without a held record (a scene loaded directly): read it, without the overlay.
         platform::runtime::Handle<platform::ui::Text> text(&greeting);

@@ -16,7 +16,8 @@ public:
     static constexpr const char* CATEGORY = "Home";
     static constexpr const char* HOME_CARD = "HomeCard";
     static constexpr const char* MOOD_BUTTON = "MoodButton";
-    static constexpr float HEIGHT = 410;
+    static constexpr const char* QUIZ_BUTTON = "QuizButton";
+    static constexpr float HEIGHT = 514;
 
     static void Build(platform::runtime::SceneObject& canvas);
     // The home panel's duty at start-up: an account that reached home signs in by itself next time.

@@ -6,6 +6,7 @@
 namespace quiz {
 
 void QuizLocalizedText::OnEnable() {
+    if (key.empty()) return;
     if (auto* text = GetComponent<platform::ui::Text>()) text->SetText(foundation::LocalizeManager::GetLocalize(key));
 }
 
