@@ -12,13 +12,17 @@
 #include "foundation/dates/DeviceClock.h"
 #include "platform/backend/CollectionReference.h"
 #include "platform/backend/Documents.h"
+#include "platform/backend/FirestoreError.h"
+#include "platform/backend/FunctionsError.h"
 #include "platform/backend/IBackendConnection.h"
 #include "platform/backend/TaskCancelledError.h"
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 // The embedded backend behind a connection that can cancel the document calls of the diary.
 class CancellingConnection : public platform::backend::IBackendConnection {
@@ -27,7 +31,17 @@ public:
         : inner(std::move(inner)) {}
 
     std::atomic<bool> cancelDiary{false};
+    // The diary's calls fail as the document database does when it cannot be reached.
+    std::atomic<bool> failDiary{false};
+    // Every callable function fails as unavailable.
+    std::atomic<bool> failFunctions{false};
     backend::EmbeddedBackend& Inner() { return *inner; }
+    // The document reads and listeners asked for so far, in order: "get " / "query " / "listen "
+    // and the path.
+    std::vector<std::string> Reads() {
+        std::lock_guard guard(readsMutex);
+        return reads;
+    }
 
     using AuthSession = platform::backend::AuthSession;
     AuthSession CreateUserWithEmailAndPassword(const std::string& e, const std::string& p) override {
@@ -46,10 +60,12 @@ public:
     void SignOut(const std::string& s) override { inner->SignOut(s); }
     std::optional<AuthSession> RestoreSession() override { return inner->RestoreSession(); }
     platform::backend::DocumentSnapshot GetDocument(const std::string& s, const std::string& p) override {
+        Note("get " + p);
         return inner->GetDocument(s, p);
     }
     std::vector<platform::backend::DocumentSnapshot>
     RunQuery(const std::string& s, const platform::backend::QuerySpec& q) override {
+        Note("query " + q.collectionPath);
         CancelDiary(q.collectionPath);
         return inner->RunQuery(s, q);
     }
@@ -69,11 +85,15 @@ public:
     void DeleteDocument(const std::string& s, const std::string& p) override { inner->DeleteDocument(s, p); }
     bool EmailInUse(const std::string& e) override { return inner->EmailInUse(e); }
     ListenerId AddDocumentListener(const std::string& s, const std::string& p, SnapshotCallback c) override {
+        Note("listen " + p);
         return inner->AddDocumentListener(s, p, std::move(c));
     }
     void RemoveDocumentListener(ListenerId id) override { inner->RemoveDocumentListener(id); }
     platform::backend::Value CallFunction(const std::string& s, const std::string& r, const std::string& n,
                                           const platform::backend::Value& d) override {
+        if (failFunctions) {
+            throw platform::backend::FunctionsError(platform::backend::GrpcStatus::UNAVAILABLE, "unavailable");
+        }
         return inner->CallFunction(s, r, n, d);
     }
     ConfigValues FetchRemoteConfig() override { return inner->FetchRemoteConfig(); }
@@ -81,12 +101,24 @@ public:
     void StoreActivatedRemoteConfig(const ConfigValues& v) override { inner->StoreActivatedRemoteConfig(v); }
 
 private:
+    void Note(std::string read) {
+        std::lock_guard guard(readsMutex);
+        reads.push_back(std::move(read));
+    }
     void CancelDiary(const std::string& path) {
-        if (cancelDiary && path.ends_with("/diaryList")) {
+        if (!path.ends_with("/diaryList")) {
+            return;
+        }
+        if (cancelDiary) {
             throw platform::backend::TaskCancelledError();
+        }
+        if (failDiary) {
+            throw platform::backend::FirestoreError(platform::backend::GrpcStatus::UNAVAILABLE, "unavailable");
         }
     }
     std::unique_ptr<backend::EmbeddedBackend> inner;
+    std::mutex readsMutex;
+    std::vector<std::string> reads;
 };
 
 // Local wall-clock times in a fixed zone (UTC+7), the device clock standing at a chosen moment.

@@ -12,6 +12,7 @@
 #include "diary/thanks/DiaryThankyouPanel.h"
 #include "foundation/database/PreferencesExtension.h"
 #include "foundation/localisation/LocalizeManager.h"
+#include "foundation/overlay/APILoading.h"
 #include "foundation/providers/PodProvider.h"
 #include "foundation/providers/RepositoryProvider.h"
 #include "home/bubble/TextBubblePod.h"
@@ -48,6 +49,13 @@ protected:
     // Mood, reason and note, then submit; returns at the step's first answer (the popup, or the
     // thanks when no points are asked for or none are credited), on the virtual clock from there.
     void Enter(const char* moodButton, const char* note, bool shots = false) {
+        FillIn(moodButton, note, shots);
+        ASSERT_TRUE(Press(DiaryScreenBuilder::CATEGORY, DiaryScreenBuilder::SUBMIT_BUTTON, false));
+        ASSERT_TRUE(PumpUntil([&] { return PopupShown() || Thanked(); })) << "the step never answered";
+        EXPECT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::DiaryThankYouPanel);
+    }
+    // From home to the note step with its submit button ready.
+    void FillIn(const char* moodButton, const char* note, bool shots = false) {
         ASSERT_TRUE(Press(home::StandInHomeCard::CATEGORY, home::StandInHomeCard::MOOD_BUTTON));
         ASSERT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::DiaryEmoticonPanel);
         if (shots) Shot("mood_step");
@@ -59,9 +67,13 @@ protected:
         events.HandleText({platform::runtime::TextInputEvent::Kind::Text, note});
         Settle(1);
         if (shots) Shot("note_step");
-        ASSERT_TRUE(Press(DiaryScreenBuilder::CATEGORY, DiaryScreenBuilder::SUBMIT_BUTTON, false));
-        ASSERT_TRUE(PumpUntil([&] { return PopupShown() || Thanked(); })) << "the step never answered";
-        EXPECT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::DiaryThankYouPanel);
+    }
+    // The one dialog that came up, once it is there.
+    SeenDialog AwaitDialog() {
+        EXPECT_TRUE(PumpUntil([&] { return !DialogProbe::Dialogs(runtime).empty(); }));
+        std::vector<SeenDialog> dialogs = DialogProbe::Dialogs(runtime);
+        EXPECT_EQ(dialogs.size(), 1u);
+        return dialogs.empty() ? SeenDialog{} : dialogs.front();
     }
     // Closing the popup brings the thanks; returns as the robot starts to thank.
     void ClosePopup() {
@@ -113,7 +125,7 @@ TEST_F(MoodEntryTest, TheDaysFirstEntryThenASecondWithinTheHour) {
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(StoredPoint(uid), before + 5);
     EXPECT_NE(Bubble().TextCurrentBubblePanelState.Value(), home::TextBubblePanelState::Open) << "thanks wait for the popup";
-    Settle(1);
+    runtime.AdvanceMillis(600); // the card pops in; it closes by itself at 2 s
     Shot("thank_you_points");
     ClosePopup();
     EXPECT_EQ(Bubble().TextCurrentBubblePanelState.Value(), home::TextBubblePanelState::Open);
@@ -217,4 +229,42 @@ TEST_F(MoodEntryTest, TheOfferComesAtMostOnceAnHour) {
             EXPECT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::Close);
         }
     }
+}
+
+// A failed save and a failed award each take the busy overlay down and show the error with a
+// retry: the failed save leaves the note step as it was and no entry anywhere; its retry saves
+// the entry once; the award's retry credits the points with the popup.
+TEST_F(MoodEntryTest, AFailedSaveOrAwardTakesTheOverlayDownAndItsRetryGoesOn) {
+    const std::string uid = NewUser("mood.retry@example.com", foundation::BotGender::Female);
+    LoadHome();
+    const int32_t before = StoredPoint(uid);
+    FillIn("MoodHappy", "ลองอีกที");
+    connection->cancelDiary = true;
+    ASSERT_TRUE(Press(DiaryScreenBuilder::CATEGORY, DiaryScreenBuilder::SUBMIT_BUTTON, false));
+    SeenDialog saveError = AwaitDialog();
+    Settle(1);
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+    EXPECT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::DiaryNotePanel);
+    EXPECT_EQ(Flow().CurrentSelectReason.Value(), "เพื่อน") << "the step keeps what was entered";
+    EXPECT_FALSE(Pod().LastDiary.Value());
+    connection->cancelDiary = false;
+    EXPECT_TRUE(BackendEntries(uid).empty());
+
+    connection->failFunctions = true;
+    ASSERT_FALSE(saveError.buttons.empty());
+    ASSERT_TRUE(DialogProbe::Press(runtime, saveError.buttons.front()));
+    SeenDialog awardError = AwaitDialog();
+    Settle(1);
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+    EXPECT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::DiaryThankYouPanel);
+    EXPECT_EQ(BackendEntries(uid).size(), 1u);
+    EXPECT_EQ(StoredPoint(uid), before);
+
+    connection->failFunctions = false;
+    ASSERT_FALSE(awardError.buttons.empty());
+    ASSERT_TRUE(DialogProbe::Press(runtime, awardError.buttons.front()));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    EXPECT_EQ(StoredPoint(uid), before + 5);
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+    EXPECT_EQ(BackendEntries(uid).size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "foundation/database/PreferencesExtension.h"
 #include "foundation/localisation/LocalizationPackage.h"
 #include "foundation/providers/PodProvider.h"
+#include "foundation/startup/AppScenes.h"
 #include "home/bubble/TextBubblePod.h"
 #include "home/robot/RobotBuilder.h"
 #include "home/robot/RobotPod.h"
@@ -14,13 +15,18 @@
 #include "home/robot/RobotView.h"
 #include "platform/skeleton/SkeletonFigure.h"
 
+#include <algorithm>
+
 namespace {
 
 class HomeSceneTest : public HomeSceneFixture {
 protected:
+    // Found by its view, which is hidden (its object inactive) until the robot is shown.
     home::RobotView* Robot() {
-        auto robots = runtime.Scenes().FindObjectsOfType<home::RobotView>();
-        return robots.empty() ? nullptr : robots.front();
+        for (auto* view : platform::ui::UIRegistry::FindViews(home::RobotBuilder::CATEGORY, home::RobotBuilder::VIEW_NAME)) {
+            if (auto* robot = view->GetSceneObject().GetComponent<home::RobotView>()) return robot;
+        }
+        return nullptr;
     }
     bool RobotShown() { return Visible(home::RobotBuilder::CATEGORY, home::RobotBuilder::VIEW_NAME); }
     bool FemaleFigureShown() {
@@ -62,6 +68,7 @@ TEST_F(HomeSceneTest, AFailedDiaryPullInitialisesNoPanelUntilItsRetrySucceeds) {
     std::vector<SeenDialog> dialogs = DialogProbe::Dialogs(runtime);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_FALSE(RobotShown());
+    ASSERT_TRUE(Robot());
     EXPECT_EQ(Robot()->textBubblePod, nullptr) << "the robot was initialised";
     EXPECT_FALSE(foundation::PreferencesExtension::GetBool(accounts::UserPod::IS_LOGIN));
     ASSERT_FALSE(dialogs[0].buttons.empty());
@@ -72,4 +79,43 @@ TEST_F(HomeSceneTest, AFailedDiaryPullInitialisesNoPanelUntilItsRetrySucceeds) {
     EXPECT_TRUE(RobotShown());
     EXPECT_NE(Robot()->textBubblePod, nullptr);
     EXPECT_TRUE(foundation::PreferencesExtension::GetBool(accounts::UserPod::IS_LOGIN));
+}
+
+// The reads run one after another in their order: the point history, this month's diaries, then
+// (the record being held) the fresh read of the user record and the live point listener.
+TEST_F(HomeSceneTest, TheStartUpReadsRunInTheirOrder) {
+    const std::string uid = NewUser("order.home@example.com", foundation::BotGender::Female);
+    const std::size_t earlier = connection->Reads().size();
+    LoadHome();
+    std::vector<std::string> reads = connection->Reads();
+    reads.erase(reads.begin(), reads.begin() + static_cast<std::ptrdiff_t>(earlier));
+    auto first = [&](const std::string& read) {
+        auto found = std::find(reads.begin(), reads.end(), read);
+        EXPECT_NE(found, reads.end()) << read;
+        return found - reads.begin();
+    };
+    const auto history = first("query users/" + uid + "/userHistoryPoints");
+    const auto diaries = first("query users/" + uid + "/diaryList");
+    const auto record = first("get users/" + uid);
+    const auto points = first("listen users/" + uid);
+    EXPECT_LT(history, diaries);
+    EXPECT_LT(diaries, record);
+    EXPECT_LT(diaries, points);
+}
+
+// A start-up step's dialog never leaves a dead screen: beside the retry, its cancel signs out
+// and leads to the login scene.
+TEST_F(HomeSceneTest, CancellingAFailedStartUpReadLeadsToTheLoginScene) {
+    foundation::AppScenes::Register(runtime);
+    NewUser("cancel.home@example.com", foundation::BotGender::Male);
+    connection->failDiary = true;
+    LoadHome();
+    std::vector<SeenDialog> dialogs = DialogProbe::Dialogs(runtime);
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_EQ(dialogs[0].buttons.size(), 2u) << "a retry and a way out";
+    ASSERT_TRUE(DialogProbe::Press(runtime, dialogs[0].buttons.back()));
+    ASSERT_TRUE(PumpUntil([&] { return runtime.Scenes().ActiveSceneName() == foundation::AppScenes::LOGIN_SCENE; }));
+    EXPECT_FALSE(App().Auth().CurrentUser()) << "signed out";
+    EXPECT_FALSE(foundation::PreferencesExtension::GetBool(accounts::UserPod::IS_LOGIN));
+    EXPECT_TRUE(DialogProbe::Dialogs(runtime).empty());
 }
