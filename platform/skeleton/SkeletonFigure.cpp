@@ -23,7 +23,7 @@ void SkeletonFigure::SetFigure(std::shared_ptr<const FigureData> figure) {
     }
     state.emplace(std::move(figure));
     state->onComplete = [this](const TrackCompletion& completion) { completed.OnNext(completion); };
-    ui::UIVersion::Bump();
+    AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
 }
 
@@ -35,7 +35,7 @@ bool SkeletonFigure::SetAnimation(int track, const std::string& name, bool loop)
         return false;
     }
     if (!state->SetAnimation(track, name, loop)) return false;
-    ui::UIVersion::Bump();
+    AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
     return true;
 }
@@ -53,8 +53,18 @@ void SkeletonFigure::Paint(render::Painter& painter, float width, float height, 
 
 void SkeletonFigure::Update() {
     if (!state) return;
-    if (state->Update(GetRuntime().DeltaTime())) ui::UIVersion::Bump();
+    const double delta = GetRuntime().DeltaTime();
+    sinceShownPose += delta;
+    poseWaiting = state->Update(delta) || poseWaiting;
+    // A little slack so that two 60 Hz frames make one interval despite rounding.
+    if (poseWaiting && sinceShownPose >= POSE_INTERVAL_SECONDS - 1e-6) AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
+}
+
+void SkeletonFigure::AskRedraw() {
+    ui::UIVersion::Bump();
+    poseWaiting = false;
+    sinceShownPose = 0;
 }
 
 void SkeletonFigure::OnEnable() {

@@ -18,9 +18,15 @@ namespace platform::skeleton {
 // update on the runtime's clock. The graphic's colour is the figure's tint (white with alpha 0
 // hides it); a negative x scale of the object mirrors it. Each completed cycle of the animation
 // on track 0 is sent through Completed() during the update, on the main thread. While a one-shot
-// animation has not ended, the runtime does not count as idle. Main thread only.
+// animation has not ended, the runtime does not count as idle. A moving pose asks the window for
+// a redraw at most POSE_INTERVAL_SECONDS apart; a new figure or animation at once. Main thread only.
 class SkeletonFigure : public render::PaintedGraphic {
 public:
+    // A new pose asks for a redraw at most this often: the window draws the whole canvas for it,
+    // and the figure's calm motion reads the same at 30 poses a second. The pose itself follows
+    // the clock every frame, so completions and any other redraw see it exact.
+    static constexpr double POSE_INTERVAL_SECONDS = 1.0 / 30;
+
     SkeletonFigure() = default;
 
     // Loads a figure file and shows it in its own pose; false (logged) keeps what was shown.
@@ -47,10 +53,14 @@ protected:
     void OnDisable() override;
 
 private:
+    void AskRedraw();
     // Keeps the runtime busy exactly while an active figure plays a one-shot.
     void RefreshBusy(bool active);
 
     std::optional<AnimationState> state;
+    // Time since the last pose was sent to the window, and whether a newer one waits.
+    double sinceShownPose = 0;
+    bool poseWaiting = false;
     rx::Subject<TrackCompletion> completed;
     std::optional<uint64_t> busyCallback;
 };

@@ -3,6 +3,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/skeleton/FigureLoader.h"
 #include "platform/skeleton/SkeletonFigure.h"
+#include "platform/ui/UIVersion.h"
 #include "tests/platform/runtime/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,24 @@ TEST_F(SkeletonFigureTest, ALoopReportsEachCycleOnTheVirtualClock) {
     ASSERT_EQ(completions.size(), 3u);
     EXPECT_EQ(completions[2].cycle, 3);
     EXPECT_TRUE(runtime.IsIdle()) << "a loop does not keep the runtime busy";
+}
+
+// The window redraws the whole canvas for a new pose: a moving figure asks for that at most 30
+// times a second of 60 frames, while its pose still follows every frame.
+TEST_F(SkeletonFigureTest, AMovingFigureAsksForARedrawAtMostThirtyTimesASecond) {
+    ASSERT_TRUE(figure.SetAnimation(0, "Swing", true));
+    runtime.Step();
+    int redraws = 0;
+    int poses = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const uint64_t version = platform::ui::UIVersion::Current();
+        const FigurePose pose = figure.State()->Pose();
+        runtime.Step();
+        redraws += platform::ui::UIVersion::Current() != version;
+        poses += !(figure.State()->Pose() == pose);
+    }
+    EXPECT_EQ(redraws, 30);
+    EXPECT_EQ(poses, 60);
 }
 
 TEST_F(SkeletonFigureTest, AOneShotReportsOnceKeepsTheRuntimeBusyUntilThenAndHoldsItsEnd) {
