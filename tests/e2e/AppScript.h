@@ -65,10 +65,11 @@ inline backend::EmbeddedBackendOptions BackendOptions(const std::filesystem::pat
 }
 
 // Registers an account with its user document through the app's own registration call, on the
-// backend the app will open in data, optionally lets the backend credit the registration award,
-// and leaves nobody signed in. Gives the account's id.
+// backend the app will open in data, lets the backend credit the registration award as the robot
+// step does (unless told not to: a registration stopped before its award, which the next sign-in
+// finishes), and leaves nobody signed in. Gives the account's id.
 inline std::string RegisterAccount(const std::filesystem::path& data, const std::string& email, const std::string& password,
-                            bool creditRegistrationAward = false) {
+                            bool creditRegistrationAward = true) {
     platform::runtime::Runtime runtime;
     runtime.App().SetDataFolder(data.string());
     auto preferences = platform::prefs::Preferences::Open(data / "prefs");

@@ -43,7 +43,7 @@ TEST_F(UnfinishedRegistrationScriptTest, AnAccountWithoutItsRecordIsFinishedThro
 }
 
 TEST_F(UnfinishedRegistrationScriptTest, ARecordWithoutItsAwardGetsItOnceAtTheNextSignIn) {
-    e2e::RegisterAccount(data, EMAIL, PASSWORD);
+    e2e::RegisterAccount(data, EMAIL, PASSWORD, false);
     ASSERT_FALSE(e2e::ReadAccount(data, EMAIL).hasAward);
 
     e2e::Played run = e2e::Play("login_finish_award.txt", data, shots);
