@@ -16,6 +16,7 @@
 #include "foundation/startup/AppScenes.h"
 #include "foundation/startup/FoundationTemplates.h"
 #include "foundation/theme/Theme.h"
+#include "help/sos/SOSSectionBuilder.h"
 #include "home/robot/RobotBuilder.h"
 #include "home/robot/RobotView.h"
 #include "home/scene/HomeGraphRules.h"
@@ -50,7 +51,8 @@ namespace {
 constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", "FillPanel",   "Stats",
                                   "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
 // Panels whose screens are built; the rest are empty until their subsystem comes.
-constexpr const char* BUILT_PANELS[] = {"Home", "DiaryMood", "Reward", "History", "Profile", "Settings", "Quiz"};
+constexpr const char* BUILT_PANELS[] = {"Home",     "DiaryMood", "Reward", "History", "Profile",
+                                        "Settings", "Quiz",      "SOS",    "FillPanel"};
 // The robot's figure centre and the thank-you offer's button, above the home card.
 constexpr float ROBOT_Y = 40;
 constexpr float MORE_MOOD_Y = -404;
@@ -130,6 +132,8 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     // Over the sections, under the points popup; its closing nodes join those the rewards made.
     diary::DiaryMoodPanelView& diaryScreen = diary::DiaryScreenBuilder::Build(canvas, nodes, START_NODE, MORE_MOOD_Y);
     quiz::QuizPanelView& quizPanel = quiz::QuizSectionBuilder::Build(canvas, nodes);
+    // Initialises itself, and the personal-data form, when enabled.
+    help::SOSSectionBuilder::Build(canvas, nodes, START_NODE, CATEGORY, HOME_CARD);
     points::RecievedPointPanelBuilder::Build(&canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
     foundation::ErrorFactory::Instance().Init();

@@ -6,9 +6,11 @@
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/providers/PodProvider.h"
 #include "foundation/theme/Theme.h"
+#include "help/datagate/FillDataGate.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 
@@ -83,6 +85,17 @@ void StandInHomeCard::Build(SceneObject& canvas) {
     Theme::PillButton(card, QUIZ_BUTTON, CATEGORY, LocalizeManager::GetLocalize("quiz_home_entry_button"),
                       Theme::ButtonRole::Secondary, width - 2 * Theme::SPACE_L, {0, y - Theme::SECONDARY_BUTTON_HEIGHT / 2})
         .AddListener([] { Goto("Quiz/QuizTopicPanel/Open"); });
+    // Where the top bar's SOS button will be: the personal-data form first when the record asks.
+    constexpr float SOS_WIDTH = 320;
+    platform::ui::Button& sos = Theme::PillButton(
+        panel, SOS_BUTTON, CATEGORY, LocalizeManager::GetLocalize("sos_home_button"), Theme::ButtonRole::Secondary,
+        SOS_WIDTH, {Theme::CANVAS_WIDTH / 2 - Theme::SAFE_MARGIN - SOS_WIDTH / 2,
+                    Theme::CANVAS_HEIGHT / 2 - Theme::SAFE_MARGIN - Theme::SECONDARY_BUTTON_HEIGHT / 2});
+    sos.GetSceneObject().GetComponent<platform::ui::Image>()->SetColor(Theme::DANGER);
+    if (SceneObject* label = sos.GetSceneObject().FindChild("Label")) {
+        label->GetComponent<platform::ui::Text>()->SetColor(Theme::ON_PRIMARY);
+    }
+    sos.AddListener([] { help::FillDataGate::OpenSOS(); });
     if (!userPod.GetUserBean()) {
         // Reached without a held record (a scene loaded directly): read it, without the overlay.
         platform::runtime::Handle<platform::ui::Text> text(&greeting);

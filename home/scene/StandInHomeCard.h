@@ -10,13 +10,15 @@ class HomePod;
 
 // Until the home panel and the navigation bars are built: a card at the foot of the home screen
 // that greets the user by nickname and leads to the mood entry, the profile, the settings, the
-// rewards and the point history. Nothing of the home screen's own views depends on it.
+// rewards and the point history; and the top bar's SOS button in the corner above it. Nothing of
+// the home screen's own views depends on it.
 class StandInHomeCard {
 public:
     static constexpr const char* CATEGORY = "Home";
     static constexpr const char* HOME_CARD = "HomeCard";
     static constexpr const char* MOOD_BUTTON = "MoodButton";
     static constexpr const char* QUIZ_BUTTON = "QuizButton";
+    static constexpr const char* SOS_BUTTON = "SOSButton";
     static constexpr float HEIGHT = 514;
 
     static void Build(platform::runtime::SceneObject& canvas);
