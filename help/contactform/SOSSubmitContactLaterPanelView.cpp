@@ -62,7 +62,12 @@ void SOSSubmitContactLaterPanelView::Init() {
             }
         })
         .AddTo(*this);
-    sosPanelPod->CurrentSOSPanelState.AsObservable().Subscribe([this](SOSPanelState state) { OnState(state); }).AddTo(*this);
+    // The held state (Close, as the section starts) resets nothing: the form is reset, and the
+    // profile read, when the section opens, so the home scene's start reads nothing more.
+    sosPanelPod->CurrentSOSPanelState.AsObservable()
+        .Skip(1)
+        .Subscribe([this](SOSPanelState state) { OnState(state); })
+        .AddTo(*this);
 }
 
 void SOSSubmitContactLaterPanelView::OnState(SOSPanelState state) {

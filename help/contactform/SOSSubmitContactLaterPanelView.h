@@ -27,7 +27,7 @@ class SOSPanelPod;
 
 // The contact-me-later form: a message, a telephone number to call back, the province and an
 // optional address, filled in advance from a fresh read of the profile each time the section
-// closes, returns to its topics or opens the form. Submitting asks first, stores a
+// closes, returns to its topics or opens the form (not as it starts closed). Submitting asks first, stores a
 // "LeaveMessage" request with its notice, logs "sos" once the busy overlay has gone and shows the
 // success panel. A failed submission keeps what was typed and shows why, a retry and the
 // hotlines; a retry of a request whose record was stored asks only for its notice.
