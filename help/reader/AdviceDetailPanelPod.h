@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/downloads/DownloadManager.h"
+#include "foundation/downloads/ZipFileData.h"
+#include "help/reader/AdviceDetailBean.h"
+#include "platform/runtime/Color.h"
+#include "platform/rx/Observable.h"
+
+#include <string>
+#include <vector>
+
+namespace help {
+
+class AdvicePanelPod;
+
+// Loads the selected article for the reader: its colours and its two image packages, each
+// downloaded and unpacked once into the data folder and read from there afterwards.
+class AdviceDetailPanelPod {
+public:
+    using TextureList = std::vector<foundation::DownloadManager::TexturePtr>;
+    // The colour of a page whose colour text does not parse, and of an article without colours.
+    static constexpr platform::runtime::Color NO_COLOR = {0xEA / 255.f, 0xF4 / 255.f, 0xFF / 255.f, 1};
+
+    AdviceDetailPanelPod();
+
+    // At each subscription, for AdvicePanelPod's article: both packages at once; one bean when
+    // both are in. Fails when no article is selected or either package fails (download,
+    // unpacking, page order, a picture file).
+    platform::rx::Observable<AdviceDetailBean> LoadData();
+    // Same length and order; a text that does not parse keeps its place with NO_COLOR.
+    static std::vector<platform::runtime::Color> ParseColorList(const std::vector<std::string>& colorList);
+    platform::rx::Observable<TextureList> DownloadTexturesFromZip(const std::string& path);
+    // The package's files in its order, from the data folder. Throws what reading a file throws.
+    TextureList DownloadTextures(const foundation::ZipFileData& zipData);
+
+    AdvicePanelPod* advicePanelPod = nullptr;
+};
+
+} // namespace help

@@ -1,0 +1,61 @@
+#include "help/reader/AdviceDetailPanelView.h"
+
+#include "foundation/errors/ErrorFactory.h"
+#include "foundation/overlay/APILoading.h"
+#include "foundation/providers/PodProvider.h"
+#include "help/advice/AdvicePanelPod.h"
+#include "help/swiper/AdvicePageSwiperView.h"
+#include "platform/rx/Factories.h"
+#include "platform/rx/FrameStreams.h"
+#include "platform/ui/UIView.h"
+
+#include <chrono>
+
+namespace help {
+
+using platform::runtime::Handle;
+
+void AdviceDetailPanelView::Init() {
+    advicePanelPod = &foundation::PodProvider::Instance().Get<AdvicePanelPod>();
+    pod = std::make_unique<AdviceDetailPanelPod>();
+    if (advicePageSwiperView) advicePageSwiperView->Init();
+    advicePanelPod->CurrentAdvicePanelState.AsObservable()
+        .Subscribe([this](AdvicePanelState state) {
+            if (state == AdvicePanelState::AdviceDetailPanel) {
+                LoadData();
+            } else if (adviceDetailUIView) {
+                adviceDetailUIView->Hide();
+            }
+        })
+        .AddTo(*this);
+}
+
+void AdviceDetailPanelView::LoadData() {
+    foundation::APILoading::Instance().ShowAPILoading(true);
+    Handle<AdviceDetailPanelView> self(this);
+    platform::rx::Timer(std::chrono::milliseconds(LOAD_DELAY_MS))
+        .SelectMany([self](platform::rx::Unit) {
+            return self ? self->pod->LoadData() : platform::rx::Empty<AdviceDetailBean>();
+        })
+        .Subscribe(
+            [self](const AdviceDetailBean& bean) {
+                if (!self) return;
+                if (self->advicePanelUIView) self->advicePanelUIView->Hide();
+                if (self->advicePageSwiperView) self->advicePageSwiperView->UpdateView(bean);
+                platform::rx::NextFrame()
+                    .Subscribe([self](platform::rx::Unit) {
+                        if (self && self->adviceDetailUIView) self->adviceDetailUIView->Show();
+                        foundation::APILoading::Instance().HideAPILoading(true);
+                    })
+                    .AddTo(*self.Get());
+            },
+            [self](std::exception_ptr error) {
+                foundation::APILoading::Instance().HideAPILoading(true);
+                foundation::ErrorFactory::Instance().CheckErrorString(error, [self] {
+                    if (self) self->LoadData();
+                });
+            })
+        .AddTo(*this);
+}
+
+} // namespace help
