@@ -16,6 +16,10 @@
 #include "foundation/startup/AppScenes.h"
 #include "foundation/startup/FoundationTemplates.h"
 #include "foundation/theme/Theme.h"
+#include "help/advice/AdvicePanelView.h"
+#include "help/advice/AdviceSectionBuilder.h"
+#include "help/news/NewsPanelView.h"
+#include "help/news/NewsPopupBuilder.h"
 #include "help/sos/SOSSectionBuilder.h"
 #include "home/robot/RobotBuilder.h"
 #include "home/robot/RobotView.h"
@@ -132,8 +136,24 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     // Over the sections, under the points popup; its closing nodes join those the rewards made.
     diary::DiaryMoodPanelView& diaryScreen = diary::DiaryScreenBuilder::Build(canvas, nodes, START_NODE, MORE_MOOD_Y);
     quiz::QuizPanelView& quizPanel = quiz::QuizSectionBuilder::Build(canvas, nodes);
+    help::AdvicePanelView& advicePanel = help::AdviceSectionBuilder::Build(canvas, nodes);
+    // Leaving the advice section shows the home card again; until the bottom bar's advice tab,
+    // a way in from the card's top corner.
+    if (platform::graph::GraphNode* exit = nodes.FindNode(help::AdviceSectionBuilder::EXIT_NODE)) {
+        exit->ShowOnEnter(CATEGORY, HOME_CARD).ExitLink(START_NODE);
+    }
+    if (SceneObject* homeCard = canvas.FindChild(HOME_CARD)) {
+        constexpr float ADVICE_WIDTH = 260;
+        Theme::PillButton(*homeCard, "AdviceButton", CATEGORY, LocalizeManager::GetLocalize("advice_home_button"),
+                          Theme::ButtonRole::Secondary, ADVICE_WIDTH,
+                          {-Theme::CANVAS_WIDTH / 2 + Theme::SAFE_MARGIN + ADVICE_WIDTH / 2,
+                           Theme::CANVAS_HEIGHT / 2 - Theme::SAFE_MARGIN - Theme::SECONDARY_BUTTON_HEIGHT / 2})
+            .AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(help::AdviceSectionBuilder::ENTER_NODE); });
+    }
     // Initialises itself, and the personal-data form, when enabled.
     help::SOSSectionBuilder::Build(canvas, nodes, START_NODE, CATEGORY, HOME_CARD);
+    // Over every section, under the points popup.
+    help::NewsPanelView& newsPanel = help::NewsPopupBuilder::Build(canvas);
     points::RecievedPointPanelBuilder::Build(&canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
     foundation::ErrorFactory::Instance().Init();
@@ -148,6 +168,8 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     root.rewardPanelView = rewards.reward;
     root.historyPanelView = rewards.history;
     root.quizPanelView = &quizPanel;
+    root.advicePanelView = &advicePanel;
+    root.newsPanelView = &newsPanel;
     root.homePanelInit = StandInHomeCard::InitInPlaceOfHomePanel;
     rootObject.SetActive(true);
 }

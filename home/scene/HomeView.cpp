@@ -9,6 +9,8 @@
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/providers/PodProvider.h"
 #include "foundation/startup/AppScenes.h"
+#include "help/advice/AdvicePanelView.h"
+#include "help/news/NewsPanelView.h"
 #include "home/robot/RobotPod.h"
 #include "home/robot/RobotSkeletonPod.h"
 #include "home/robot/RobotView.h"
@@ -124,11 +126,20 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
     if (quizPanelView) {
         quizPanelView->Init();
     }
+    if (advicePanelView) {
+        advicePanelView->Init();
+    }
     if (historyPanelView) {
         historyPanelView->Init();
     }
+    if (newsPanelView) {
+        newsPanelView->Init();
+    }
     GetUserData();
     GetPoint();
+    if (!IsNewsOpen && newsPanelView) {
+        newsPanelView->OpenNewsPanel();
+    }
     IsNewsOpen = true;
 }
 

@@ -22,6 +22,10 @@ class RewardPanelView;
 namespace quiz {
 class QuizPanelView;
 }
+namespace help {
+class AdvicePanelView;
+class NewsPanelView;
+} // namespace help
 
 namespace home {
 
@@ -43,6 +47,8 @@ public:
     platform::runtime::Handle<points::RewardPanelView> rewardPanelView;
     platform::runtime::Handle<points::HistoryPanelView> historyPanelView;
     platform::runtime::Handle<quiz::QuizPanelView> quizPanelView;
+    platform::runtime::Handle<help::AdvicePanelView> advicePanelView;
+    platform::runtime::Handle<help::NewsPanelView> newsPanelView;
     // The home panel's Init, in its place of the order (the home card stands in for it).
     std::function<void(HomePod&)> homePanelInit;
 
