@@ -24,6 +24,8 @@ Observable<AdviceDetailBean> AdviceDetailPanelPod::LoadData() {
         return platform::rx::Zip(self->DownloadTexturesFromZip(article->backgroundImageList),
                                  self->DownloadTexturesFromZip(article->foregroundImageList),
                                  [colors](const TextureList& backgrounds, const TextureList& pages) {
+                                     // The reader shows at least one page.
+                                     if (pages.empty()) throw std::runtime_error("The article's page package holds no page");
                                      return AdviceDetailBean{colors, backgrounds, pages};
                                  });
     });

@@ -24,8 +24,8 @@ public:
     AdviceDetailPanelPod();
 
     // At each subscription, for AdvicePanelPod's article: both packages at once; one bean when
-    // both are in. Fails when no article is selected or either package fails (download,
-    // unpacking, page order, a picture file).
+    // both are in. Fails when no article is selected, either package fails (download,
+    // unpacking, page order, a picture file) or the pages' package holds no page.
     platform::rx::Observable<AdviceDetailBean> LoadData();
     // Same length and order; a text that does not parse keeps its place with NO_COLOR.
     static std::vector<platform::runtime::Color> ParseColorList(const std::vector<std::string>& colorList);

@@ -130,13 +130,15 @@ TEST_F(AdviceReaderTest, APackageThatFailsShowsARetryAndLeavesNothingHalfUnpacke
     Package("t_waves.zip", {{"wave1.png", 7}});
     Package("t_nodigit.zip", {{"page1.png", 1}, {"cover.png", 2}});
     Write("t_garbage.zip", {'P', 'K', 0, 0, 'n', 'o'});
+    Write("t_empty.zip", ZipBuilder::Build({}));
     struct Case {
         const char* waves;
         const char* pages;
     };
     Open();
     for (const Case& c : {Case{"t_waves.zip", "t_missing.zip"}, Case{"t_missing.zip", "t_nodigit.zip"},
-                          Case{"t_garbage.zip", "t_nodigit.zip"}, Case{"t_waves.zip", "t_nodigit.zip"}}) {
+                          Case{"t_garbage.zip", "t_nodigit.zip"}, Case{"t_waves.zip", "t_nodigit.zip"},
+                          Case{"t_waves.zip", "t_empty.zip"}}) {
         Article(c.waves, c.pages);
         OpenArticle(1, 50);
         ASSERT_EQ(Dialogs().size(), 1u) << c.waves << " " << c.pages;
