@@ -9,6 +9,7 @@
 #include "diary/thanks/DiaryThankyouPanel.h"
 #include "foundation/input/InputFieldTouchArea.h"
 #include "foundation/localisation/LocalizeManager.h"
+#include "foundation/localisation/LocalizedText.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/resources/SpriteAsset.h"
@@ -102,9 +103,11 @@ DiaryEmoticonView& BuildMoodStep(SceneObject& root, platform::graph::Graph& node
     CornerButton(card, DiaryScreenBuilder::CLOSE_BUTTON, L("diary_close_button"), MOOD_CARD_HEIGHT, 1);
     y -= Theme::SECONDARY_BUTTON_HEIGHT / 2 + Theme::SPACE_M;
     const float titleHeight = Theme::TITLE_SIZE * Theme::LINE_HEIGHT;
-    Theme::Label(card, "Title", L("diary_mood_title"), Theme::TextRole::Title, {CARD_WIDTH - 2 * Theme::SPACE_XL, titleHeight},
-                 {0, y - titleHeight / 2})
-        .SetBold(true);
+    platform::ui::Text& title = Theme::Label(card, "Title", L("diary_mood_title"), Theme::TextRole::Title,
+                                             {CARD_WIDTH - 2 * Theme::SPACE_XL, titleHeight}, {0, y - titleHeight / 2});
+    title.SetBold(true);
+    // The robot asks in the variant the home scene picks after this is built.
+    title.GetSceneObject().AddComponent<foundation::LocalizedText>().key = "diary_mood_title";
     y -= titleHeight;
     const float dateHeight = Theme::BODY_SIZE * Theme::LINE_HEIGHT;
     view.dateText = &Theme::Label(card, "Date", "", Theme::TextRole::Body, {CARD_WIDTH - 2 * Theme::SPACE_XL, dateHeight},

@@ -1,6 +1,7 @@
 #include "points/popup/RecievedPointPanelBuilder.h"
 
 #include "foundation/localisation/LocalizeManager.h"
+#include "foundation/localisation/LocalizedText.h"
 #include "foundation/resources/ResourceFolder.h"
 #include "foundation/theme/Theme.h"
 #include "platform/runtime/Handle.h"
@@ -128,7 +129,10 @@ SceneObject& RecievedPointPanelBuilder::Build(SceneObject* parent) {
     SceneObject& body = card.GetSceneObject();
 
     Theme::Label(body, "Title", foundation::LocalizeManager::GetLocalize(TITLE_KEY), Theme::TextRole::Title,
-                 {CARD_WIDTH - 2 * Theme::SAFE_MARGIN, 100}, {0, 340});
+                 {CARD_WIDTH - 2 * Theme::SAFE_MARGIN, 100}, {0, 340})
+        .GetSceneObject()
+        .AddComponent<foundation::LocalizedText>()
+        .key = TITLE_KEY; // the home scene picks the variant after this is built
 
     // Sunshine behind the coin; no step of the popup shows it, so it stays hidden.
     Image& sunshine = Disc(body, "Sunshine", COIN_SIZE + 120, {COIN_FACE.r, COIN_FACE.g, COIN_FACE.b, 0.5f});

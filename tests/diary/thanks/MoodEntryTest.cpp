@@ -43,6 +43,22 @@ protected:
     }
     bool Thanked() { return Bubble().Text.Value() == Thanks(); }
     bool Offered() { return Bubble().Text.Value() == AskMore(); }
+    std::string MoodStepTitle() {
+        for (auto* view : platform::ui::UIRegistry::FindViews(DiaryScreenBuilder::CATEGORY, DiaryScreenBuilder::EMOTICON_PANEL)) {
+            if (auto* title = view->GetSceneObject().FindChild("Card")->FindChild("Title")) {
+                return title->GetComponent<platform::ui::Text>()->GetText();
+            }
+        }
+        return {};
+    }
+    std::string PopupTitle() {
+        for (auto* view : platform::ui::UIRegistry::FindViews(points::RecievedPointPanelBuilder::BUTTON_CATEGORY, "StarBox")) {
+            if (auto* title = view->GetSceneObject().FindChild("Card")->FindChild("Title")) {
+                return title->GetComponent<platform::ui::Text>()->GetText();
+            }
+        }
+        return {};
+    }
     // The popup's root stays up; its card is what shows and hides.
     bool PopupShown() { return Visible(points::RecievedPointPanelBuilder::BUTTON_CATEGORY, "StarBox"); }
 
@@ -112,6 +128,7 @@ TEST_F(MoodEntryTest, TheDaysFirstEntryThenASecondWithinTheHour) {
     const int32_t before = StoredPoint(uid);
     EXPECT_FALSE(Pod().LastDiary.Value());
     Enter("MoodHappy", "สอบเสร็จแล้ว", true);
+    EXPECT_EQ(MoodStepTitle(), "วันนี้รู้สึกยังไงบ้างคะ") << "the girl's robot asks, though the step was built before";
 
     auto entries = BackendEntries(uid);
     ASSERT_EQ(entries.size(), 1u);
@@ -124,6 +141,7 @@ TEST_F(MoodEntryTest, TheDaysFirstEntryThenASecondWithinTheHour) {
 
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(StoredPoint(uid), before + 5);
+    EXPECT_EQ(PopupTitle(), "เก่งมากค่ะ!") << "in her variant, though the popup was built before";
     EXPECT_NE(Bubble().TextCurrentBubblePanelState.Value(), home::TextBubblePanelState::Open) << "thanks wait for the popup";
     runtime.AdvanceMillis(600); // the card pops in; it closes by itself at 2 s
     Shot("thank_you_points");
