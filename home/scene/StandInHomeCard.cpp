@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRegistry.h"
 #include "platform/ui/UIView.h"
 
 #include <memory>
@@ -113,6 +114,15 @@ void StandInHomeCard::Build(SceneObject& canvas) {
 
 void StandInHomeCard::InitInPlaceOfHomePanel(HomePod&) {
     foundation::PreferencesExtension::SetBool(accounts::UserPod::IS_LOGIN, true);
+    // The card was built before the scene picked the text variant: greet in the picked one.
+    const auto& user = foundation::PodProvider::Instance().Get<accounts::UserPod>().GetUserBean();
+    for (platform::ui::UIView* view : platform::ui::UIRegistry::FindViews(CATEGORY, HOME_CARD)) {
+        SceneObject* card = view->GetSceneObject().FindChild("Card");
+        SceneObject* greeting = card ? card->FindChild("Greeting") : nullptr;
+        if (auto* text = greeting ? greeting->GetComponent<platform::ui::Text>() : nullptr) {
+            text->SetText(Greeting(user));
+        }
+    }
 }
 
 } // namespace home
