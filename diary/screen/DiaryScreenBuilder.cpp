@@ -39,8 +39,10 @@ using platform::ui::RectTransform;
 
 namespace {
 constexpr float CARD_WIDTH = Theme::COLUMN_WIDTH;
-constexpr float MOOD_CARD_HEIGHT = 1560;
-constexpr float NOTE_CARD_HEIGHT = 1640;
+// As tall as its content: the close button, title, date, robot and three rows of moods.
+constexpr float MOOD_CARD_HEIGHT = 1456;
+// The same: mood, title, reason list, note field and the submit button below it.
+constexpr float NOTE_CARD_HEIGHT = 1436;
 constexpr int MOOD_COLUMNS = 4;
 constexpr float MOOD_CELL_WIDTH = 220;
 constexpr float MOOD_CELL_HEIGHT = 236;
@@ -49,7 +51,8 @@ constexpr int REASON_COLUMNS = 2;
 constexpr float REASON_CELL_HEIGHT = 112;
 constexpr float REASON_ICON = 72;
 constexpr float REASON_LIST_HEIGHT = 600;
-constexpr float NOTE_FIELD_HEIGHT = 4 * Theme::BODY_SIZE * Theme::LINE_HEIGHT;
+constexpr int NOTE_LINES = 4;
+constexpr float NOTE_FIELD_HEIGHT = NOTE_LINES * Theme::BODY_SIZE * Theme::LINE_HEIGHT;
 constexpr float SMALL_BUTTON_WIDTH = 200;
 // The selected reason: the primary colour's pale tint behind an icon in the primary colour.
 constexpr platform::runtime::Color CELL_FILL = {0xF4 / 255.f, 0xF6 / 255.f, 0xFB / 255.f, 1};
@@ -230,8 +233,7 @@ DiaryNoteBubbleView& BuildNoteStep(SceneObject& root, platform::graph::Graph& no
     const Vector2 textSize{listWidth - 2 * Theme::SPACE_M - Theme::SPACE_S, NOTE_FIELD_HEIGHT};
     platform::ui::Text& text = Theme::Label(fieldObject, "Text", "", Theme::TextRole::Body, textSize);
     text.SetAlignment(platform::ui::TextAlignment::Left);
-    // A long note keeps its newest line in sight.
-    text.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Bottom);
+    text.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Top);
     platform::ui::Text& placeholder =
         Theme::Label(fieldObject, "Placeholder", L("diary_note_placeholder"), Theme::TextRole::Body, textSize, {},
                      Theme::TEXT_DISABLED);
@@ -239,6 +241,14 @@ DiaryNoteBubbleView& BuildNoteStep(SceneObject& root, platform::graph::Graph& no
     placeholder.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Top);
     field.SetTextComponent(&text);
     field.SetPlaceholder(&placeholder);
+    // A note that fits reads from the top; a longer one keeps its newest line in sight.
+    platform::runtime::Handle<platform::ui::Text> noteText(&text);
+    field.OnValueChanged().AddListener([noteText](const std::string&) {
+        if (noteText) {
+            noteText->SetVerticalAlignment(noteText->LineCount() > NOTE_LINES ? platform::ui::TextVerticalAlignment::Bottom
+                                                                             : platform::ui::TextVerticalAlignment::Top);
+        }
+    });
     field.SetEnabled(false);
     SceneObject& areaObject = fieldObject.CreateChild("TouchArea");
     Theme::Stretch(areaObject);
@@ -286,19 +296,23 @@ DiaryNoteBubbleView& BuildNoteStep(SceneObject& root, platform::graph::Graph& no
 }
 
 DiaryThankyouPanel& BuildThankYouStep(SceneObject& root, float y) {
-    // The ring pulses behind the button.
+    // The ring pulses out from behind the button; at its widest it is half as big again as the
+    // button, a halo that stays clear of the robot above and the home card below.
+    constexpr Vector2 BUTTON{560, Theme::PRIMARY_BUTTON_HEIGHT};
+    constexpr float WIDEST = 1.5f;
+    const Vector2 ringSize{BUTTON.x * WIDEST / DiaryThankyouPanel::PULSE_SCALE, BUTTON.y * WIDEST / DiaryThankyouPanel::PULSE_SCALE};
     SceneObject& ring = root.CreateChild("MoodAgainPulse");
-    Theme::Place(ring, {Theme::PRIMARY_BUTTON_HEIGHT * 1.6f, Theme::PRIMARY_BUTTON_HEIGHT}, {0, y});
+    Theme::Place(ring, ringSize, {0, y});
     auto& panel = ring.AddComponent<DiaryThankyouPanel>();
     SceneObject& effect = ring.CreateChild("Effect");
     Theme::Stretch(effect);
     auto& glow = effect.AddComponent<platform::ui::Image>();
     glow.SetColor(Theme::SECONDARY);
-    glow.SetCornerRadius(Theme::PRIMARY_BUTTON_HEIGHT / 2);
+    glow.SetCornerRadius(ringSize.y / 2);
     glow.SetRaycastTarget(false);
     panel.effectToClick = &glow;
     panel.goToMoodAgainButton = &Theme::PillButton(root, DiaryScreenBuilder::MOOD_AGAIN_BUTTON, DiaryScreenBuilder::CATEGORY,
-                                                   L("diary_mood_again_button"), Theme::ButtonRole::Primary, 560, {0, y});
+                                                   L("diary_mood_again_button"), Theme::ButtonRole::Primary, BUTTON.x, {0, y});
     return panel;
 }
 
