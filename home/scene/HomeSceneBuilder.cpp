@@ -57,9 +57,11 @@ constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", 
 // Panels whose screens are built; the rest are empty until their subsystem comes.
 constexpr const char* BUILT_PANELS[] = {"Home",     "DiaryMood", "Reward", "History", "Profile",
                                         "Settings", "Quiz",      "SOS",    "FillPanel"};
-// The robot's figure centre and the thank-you offer's button, above the home card.
-constexpr float ROBOT_Y = 40;
-constexpr float MORE_MOOD_Y = -404;
+// Stacked up from the home card, whatever its height: the thank-you offer's button (with room
+// for its pulse), then the robot's figure above it.
+constexpr float CARD_TOP = -Theme::CANVAS_HEIGHT / 2 + Theme::SAFE_MARGIN + StandInHomeCard::HEIGHT;
+constexpr float MORE_MOOD_Y = CARD_TOP + Theme::SPACE_XL + Theme::PRIMARY_BUTTON_HEIGHT / 2;
+constexpr float ROBOT_Y = MORE_MOOD_Y + Theme::PRIMARY_BUTTON_HEIGHT / 2 + Theme::SPACE_L + RobotBuilder::FIGURE_SIZE.y / 2;
 
 // A built screen on its own hidden panel, shown by each of its nodes in place of the home card.
 template <class Build>
