@@ -41,6 +41,7 @@
 #include "platform/ui/UIView.h"
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,6 +156,14 @@ protected:
     }
     static bool ErrorShown(const platform::runtime::Handle<foundation::RegistField>& field) {
         return field && field->errorText && field->errorText->GetSceneObject().ActiveSelf();
+    }
+
+    // The frame as shots/sos/<name>.png in the working folder.
+    void Shot(const std::string& name) {
+        auto dir = std::filesystem::current_path() / "shots" / "sos";
+        std::filesystem::create_directories(dir);
+        std::string error;
+        EXPECT_TRUE(renderer.Snapshot(runtime, (dir / (name + ".png")).string(), 540, 960, &error)) << error;
     }
 
     std::vector<platform::backend::DocumentSnapshot> Records() { return embedded->Store().List("sos"); }

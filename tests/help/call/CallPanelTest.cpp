@@ -7,6 +7,8 @@
 #include "help/call/CallPanelView.h"
 #include "help/call/ContactManager.h"
 
+#include <fstream>
+
 namespace help::testing {
 namespace {
 
@@ -159,6 +161,20 @@ TEST_F(CallPanelTest, TheChatButtonRecordsALoveCareRequestWithoutACountdown) {
     EXPECT_EQ(Text(Records()[0], "type"), "LoveCare");
     EXPECT_EQ(Events("sos"), (std::vector<std::vector<std::string>>{
                                  {"topic_sos=" + Panel().ChosenTopic().HeaderText, "type=LoveCare"}}));
+}
+
+// The deployment's numbers come from the remote configuration; one that is no number never
+// leaves the person without a line to call.
+TEST_F(CallPanelTest, AMalformedConfiguredNumberFallsBackToThePublicLine) {
+    std::ofstream(folder / "backend" / "remote_config_override.json")
+        << R"({"sos_abuse_help_phone": "13 00;reboot", "sos_mental_health_phone": "1667"})";
+    accounts::testing::LogLines log;
+    OpenEmergency();
+    ASSERT_TRUE(Press("CallButton", false));
+    Seconds(5.1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"tel:1300"}));
+    EXPECT_TRUE(log.Contains("sos_abuse_help_phone is not a telephone number"));
+    EXPECT_EQ(ContactManager::MentalHealthPhone(), "1667") << "a number the deployment sets is used";
 }
 
 TEST(ContactManagerTest, OnlyATelephoneNumberIsDialled) {

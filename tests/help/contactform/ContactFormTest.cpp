@@ -149,6 +149,7 @@ TEST_F(ContactFormTest, AFailedSubmissionKeepsTheTextAndTheHotlinesAndItsRetrySt
     auto& fallback = *Form().hotlineFallback.Get();
     ASSERT_TRUE(fallback.IsShown());
     EXPECT_NE(fallback.messageText->GetText().find("3214"), std::string::npos) << fallback.messageText->GetText();
+    Shot("sos_contact_later_failed");
     EXPECT_TRUE(Dialogs().empty()) << "no dialog that only retries stands between the person and the hotlines";
     EXPECT_EQ(FieldText(Form().detailSOSField), "อยากคุยกับใครสักคน");
     EXPECT_EQ(Records().size(), 1u);

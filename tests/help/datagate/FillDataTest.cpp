@@ -180,6 +180,7 @@ TEST_F(FillDataTest, AFailedWriteOrReadSaysSoBesideTheHotlines) {
     EXPECT_EQ(Node(), SOSNodes::FILL_DATA);
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_NE(card.messageText->GetText().find("9999"), std::string::npos) << card.messageText->GetText();
+    Shot("sos_gate_save_failed");
     ASSERT_TRUE(FindButton("FillHotlinesRetry"));
     embedded->Faults().ClearAll();
     ASSERT_TRUE(Press("FillHotlinesRetry"));

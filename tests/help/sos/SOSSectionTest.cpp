@@ -180,6 +180,7 @@ TEST_F(SOSSectionTest, WithoutTheTopicListTheHotlinesShow) {
     EXPECT_TRUE(view.selectTopicCellViewList.empty());
     ASSERT_TRUE(view.hotlineFallback && view.hotlineFallback->IsShown());
     EXPECT_EQ(view.hotlineFallback->messageText->GetText(), L("sos_topic_unavailable_text"));
+    Shot("sos_topics_unavailable");
     EXPECT_TRUE(log.Contains("SOS: the topic list could not be loaded"));
     ASSERT_TRUE(Press("TopicHotlinesMentalHealth"));
     EXPECT_EQ(opened, (std::vector<std::string>{"tel:1323"}));
