@@ -17,6 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UIRegistry.h"
 #include "platform/ui/UIView.h"
+#include "points/popup/RecievedPointPanelBuilder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -80,6 +81,8 @@ protected:
         }
         return false;
     }
+    // The points popup's root stays up; its card is what shows and hides.
+    bool PointsPopupShown() { return Visible(points::RecievedPointPanelBuilder::BUTTON_CATEGORY, "StarBox"); }
     platform::ui::Button* FindButton(const std::string& category, const std::string& name) {
         for (auto* button : platform::ui::UIRegistry::FindButtons(category, name)) {
             if (button->GetSceneObject().ActiveInHierarchy()) return button;

@@ -21,7 +21,6 @@
 #include "platform/backend/CollectionReference.h"
 #include "platform/backend/QuerySnapshot.h"
 #include "platform/prefs/Preferences.h"
-#include "points/popup/RecievedPointPanel.h"
 #include "points/popup/RecievedPointPanelBuilder.h"
 
 namespace {
@@ -59,15 +58,13 @@ protected:
         }
         return {};
     }
-    // The popup's root stays up; its card is what shows and hides.
-    bool PopupShown() { return Visible(points::RecievedPointPanelBuilder::BUTTON_CATEGORY, "StarBox"); }
 
     // Mood, reason and note, then submit; returns at the step's first answer (the popup, or the
     // thanks when no points are asked for or none are credited), on the virtual clock from there.
     void Enter(const char* moodButton, const char* note, bool shots = false) {
         FillIn(moodButton, note, shots);
         ASSERT_TRUE(Press(DiaryScreenBuilder::CATEGORY, DiaryScreenBuilder::SUBMIT_BUTTON, false));
-        ASSERT_TRUE(PumpUntil([&] { return PopupShown() || Thanked(); })) << "the step never answered";
+        ASSERT_TRUE(PumpUntil([&] { return PointsPopupShown() || Thanked(); })) << "the step never answered";
         EXPECT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::DiaryThankYouPanel);
     }
     // From home to the note step with its submit button ready.
@@ -139,7 +136,7 @@ TEST_F(MoodEntryTest, TheDaysFirstEntryThenASecondWithinTheHour) {
     EXPECT_EQ(foundation::RepositoryProvider::Instance().Get<diary::DiaryRepository>().Table()
                   .ReadAccountRows(uid)->size(), 1u);
 
-    ASSERT_TRUE(PopupShown());
+    ASSERT_TRUE(PointsPopupShown());
     EXPECT_EQ(StoredPoint(uid), before + 5);
     EXPECT_EQ(PopupTitle(), "เก่งมากค่ะ!") << "in her variant, though the popup was built before";
     EXPECT_NE(Bubble().TextCurrentBubblePanelState.Value(), home::TextBubblePanelState::Open) << "thanks wait for the popup";
@@ -167,7 +164,7 @@ TEST_F(MoodEntryTest, TheDaysFirstEntryThenASecondWithinTheHour) {
 
     Enter("MoodSad", "เหนื่อยนิดหน่อย");
     EXPECT_TRUE(Thanked()) << "no week is full: no award is asked for";
-    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(PointsPopupShown());
     EXPECT_EQ(StoredPoint(uid), before + 5);
     runtime.AdvanceMillis(3100);
     EXPECT_FALSE(Offered()) << "an offer seconds old: none again";
@@ -195,14 +192,14 @@ TEST_F(MoodEntryTest, AFullWeekOrAFullMonthEarnsItsPointsOnceAndTheCapStillThank
         Earlier(uid, days);
         const int32_t before = StoredPoint(uid);
         Enter("MoodProud", "ครบแล้ว");
-        EXPECT_TRUE(PopupShown()) << "day " << c.day;
+        EXPECT_TRUE(PointsPopupShown()) << "day " << c.day;
         EXPECT_EQ(StoredPoint(uid), before + c.points) << "day " << c.day;
         ClosePopup();
         runtime.AdvanceMillis(7000);
         ASSERT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::Close);
 
         Enter("MoodNormal", "อีกครั้ง");
-        EXPECT_FALSE(PopupShown()) << "day " << c.day;
+        EXPECT_FALSE(PointsPopupShown()) << "day " << c.day;
         EXPECT_TRUE(Thanked()) << "day " << c.day << ": a capped award still ends in thanks";
         EXPECT_EQ(StoredPoint(uid), before + c.points) << "day " << c.day;
         runtime.AdvanceMillis(3100);
@@ -231,7 +228,7 @@ TEST_F(MoodEntryTest, TheOfferComesAtMostOnceAnHour) {
                                                           foundation::DeviceClock::Now() - c.age);
         }
         Enter("MoodNormal", "ทั่วไป");
-        if (PopupShown()) ClosePopup();
+        if (PointsPopupShown()) ClosePopup();
         runtime.AdvanceMillis(3100);
         EXPECT_EQ(Offered(), c.offered) << c.stamp << " " << c.age.count();
         EXPECT_EQ(Flow().CurrentDiaryMoodState.Value(),
@@ -281,7 +278,7 @@ TEST_F(MoodEntryTest, AFailedSaveOrAwardTakesTheOverlayDownAndItsRetryGoesOn) {
     connection->failFunctions = false;
     ASSERT_FALSE(awardError.buttons.empty());
     ASSERT_TRUE(DialogProbe::Press(runtime, awardError.buttons.front()));
-    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    ASSERT_TRUE(PumpUntil([&] { return PointsPopupShown(); }));
     EXPECT_EQ(StoredPoint(uid), before + 5);
     EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
     EXPECT_EQ(BackendEntries(uid).size(), 1u);

@@ -12,7 +12,6 @@
 #include "home/robot/RobotView.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/skeleton/SkeletonFigure.h"
-#include "points/popup/RecievedPointPanel.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ TEST_F(RobotViewTest, TheFiveThousandthTapEarnsTheBonusOnce) {
     EXPECT_EQ(StoredPoint(uid), before) << "the 4999th tap";
     Tap(1);
     EXPECT_EQ(StoredPoint(uid), before + 1) << "the 5000th tap";
-    EXPECT_TRUE(Visible(points::RecievedPointPanel::VIEW_CATEGORY, points::RecievedPointPanel::VIEW_NAME));
+    EXPECT_TRUE(PointsPopupShown());
     Tap(1);
     EXPECT_EQ(Robot().ClickBonus(), 5001);
     EXPECT_EQ(platform::prefs::Preferences::Default().GetInt(home::ClickBonus::KEY, 0), 5001);
