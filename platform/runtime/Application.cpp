@@ -46,7 +46,10 @@ const std::string& Application::DataFolder() {
 }
 
 void Application::SetDataFolder(std::string path) {
-    dataFolder = std::move(path);
+    // Resolved once, here: file:// addresses and every later change of folder need an absolute path.
+    std::error_code error;
+    std::filesystem::path absolute = path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
+    dataFolder = error ? std::move(path) : absolute.lexically_normal().string();
     dataFolderReady = false;
 }
 

@@ -22,6 +22,7 @@ public:
     // and kept the user's alone (0700, AppPrivateFiles::OwnFolder). A folder that cannot be
     // created is logged and its path still returned.
     const std::string& DataFolder();
+    // A relative path is taken from the current folder and kept absolute.
     void SetDataFolder(std::string path);
 
     // Only http, https and tel are opened (scheme compared without case); anything else is

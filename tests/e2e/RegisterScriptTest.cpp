@@ -2,6 +2,8 @@
 // e-mail and password step, the robot choice, and the home scene with the registration points
 // popup. Pictures land in shots/register-e2e/ under the working folder.
 
+#include "platform/render/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -56,4 +58,10 @@ TEST_F(RegisterScriptTest, ANewUserRegistersByEmailPicksARobotAndReachesHomeWith
                              "register_e2e_home_points_popup"}) {
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string(shot) + ".png"))) << shot << "\n" << output;
     }
+    // The popup is in its picture: its dim darkens the sky that the plain home screen shows there.
+    std::string error;
+    auto popup = platform::render::Image::LoadFile((shots / "register_e2e_home_points_popup.png").string(), &error);
+    ASSERT_TRUE(popup) << error;
+    const auto sky = popup->PixelAt(270, 40);
+    EXPECT_LT(sky.r + sky.g + sky.b, 1.5f) << "the points popup's dim is not in the screenshot";
 }

@@ -139,6 +139,13 @@ TEST(Application, DataFolderFollowsXdgAndIsCreatedOnDemand) {
         runtime.App().SetDataFolder(custom.string());
         EXPECT_EQ(runtime.App().DataFolder(), custom.string());
         EXPECT_TRUE(fs::is_directory(custom));
+        // A relative folder (./run --data d) is resolved once, against the folder of the start.
+        const fs::path before = fs::current_path();
+        fs::current_path(base);
+        runtime.App().SetDataFolder("relative/./d");
+        fs::current_path(before);
+        EXPECT_EQ(runtime.App().DataFolder(), (base / "relative/d").string());
+        EXPECT_TRUE(fs::is_directory(base / "relative/d"));
     }
     fs::remove_all(base);
 }
