@@ -55,8 +55,8 @@ namespace {
 constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", "FillPanel",   "Stats",
                                   "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
 // Panels whose screens are built; the rest are empty until their subsystem comes.
-constexpr const char* BUILT_PANELS[] = {"Home", "DiaryMood", "Reward", "History",     "Profile", "Settings",
-                                        "Quiz", "SOS",       "FillPanel", "Advice", "AdviceEnter"};
+constexpr const char* BUILT_PANELS[] = {"Home",     "DiaryMood", "Reward", "History", "Profile",
+                                        "Settings", "Quiz",      "SOS",    "FillPanel"};
 // Stacked up from the home card, whatever its height: the thank-you offer's button (with room
 // for its pulse), then the robot's figure above it.
 constexpr float CARD_TOP = -Theme::CANVAS_HEIGHT / 2 + Theme::SAFE_MARGIN + StandInHomeCard::HEIGHT;
