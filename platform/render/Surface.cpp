@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/PngWriter.h"
+
 namespace platform::render {
 
 Surface::Surface(int pixelWidth, int pixelHeight, int logicalWidth, int logicalHeight)
@@ -32,10 +34,7 @@ void Surface::Clear(Color color) {
 
 bool Surface::SavePng(const std::string& path, std::string* error) const {
     cairo_surface_flush(surface);
-    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    if (status == CAIRO_STATUS_SUCCESS) return true;
-    if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(status);
-    return false;
+    return WritePng(path, Data(), pixelWidth, pixelHeight, Stride(), error);
 }
 
 const std::uint8_t* Surface::Data() const { return cairo_image_surface_get_data(surface); }
