@@ -1,6 +1,7 @@
 // A full 1080 x 1920 frame of a scene with 200 Text and 200 Image components (cards with a
 // rounded image, a sprite and a Thai label each) drawn through SceneRenderer, at full size and at
-// the default window size; and the same frame with every text changing, so nothing is reused.
+// the default window size; and the same frame with every text changing, each to a text of its own
+// (and, for comparison, to six texts the labels share).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -94,7 +95,27 @@ void BM_SceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrame)->Args({1080, 1920})->Args({450, 800})->Unit(benchmark::kMillisecond);
 
+// Every label gets a text of its own each frame: 200 layouts built a frame.
 void BM_SceneFrameChangingTexts(benchmark::State& state) {
+    runtime::Runtime runtime;
+    render::SceneRenderer renderer;
+    std::vector<ui::Text*> texts = BuildScene(runtime);
+    runtime.Step();
+    render::Surface surface(1080, 1920);
+    int frame = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            texts[i]->SetText(std::string(TEXTS[i % std::size(TEXTS)]) + " " + std::to_string(i) + "-" +
+                              std::to_string(frame));
+        }
+        renderer.Draw(runtime, surface);
+        ++frame;
+    }
+}
+BENCHMARK(BM_SceneFrameChangingTexts)->Unit(benchmark::kMillisecond);
+
+// The labels change each frame but share six texts among them: 6 layouts built a frame.
+void BM_SceneFrameChangingSharedTexts(benchmark::State& state) {
     runtime::Runtime runtime;
     render::SceneRenderer renderer;
     std::vector<ui::Text*> texts = BuildScene(runtime);
@@ -109,6 +130,6 @@ void BM_SceneFrameChangingTexts(benchmark::State& state) {
         ++frame;
     }
 }
-BENCHMARK(BM_SceneFrameChangingTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameChangingSharedTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace
