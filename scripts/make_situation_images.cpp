@@ -127,17 +127,19 @@ void Quarrel(cairo_t* cr, double w, double h) {
 }
 
 void Picture(const std::filesystem::path& file, Rgb top, Rgb bottom, const std::function<void(cairo_t*, double, double)>& draw) {
-    const int w = 420, h = 240;
+    // Drawn on a 420 x 220 grid at twice the size, wide enough for the chat's header.
+    const int w = 840, h = 440;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_scale(cr, 2, 2);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h / 2.0);
     cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(sky, 1, bottom.r, bottom.g, bottom.b);
-    RoundedRect(cr, 0, 0, w, h, 28);
+    RoundedRect(cr, 0, 0, w / 2.0, h / 2.0, 28);
     cairo_set_source(cr, sky);
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
-    draw(cr, w, h);
+    draw(cr, w / 2.0, h / 2.0);
     cairo_destroy(cr);
     if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());
