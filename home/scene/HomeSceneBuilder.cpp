@@ -21,11 +21,18 @@
 #include "help/news/NewsPanelView.h"
 #include "help/news/NewsPopupBuilder.h"
 #include "help/sos/SOSSectionBuilder.h"
+#include "home/navbar/BottomNavigationPanelView.h"
+#include "home/navbar/FloatNavigationPanelVIew.h"
+#include "home/navbar/NavigationBars.h"
+#include "home/navbar/TopNavigationPanelView.h"
 #include "home/robot/RobotBuilder.h"
 #include "home/robot/RobotView.h"
 #include "home/scene/HomeGraphRules.h"
 #include "home/scene/HomeView.h"
 #include "home/scene/StandInHomeCard.h"
+#include "home/tutorial/AllTutorialPanelView.h"
+#include "home/tutorial/TutorialScreens.h"
+#include "home/tutorial/TutorialsManager.h"
 #include "platform/graph/GraphController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scene.h"
@@ -59,7 +66,7 @@ constexpr const char* BUILT_PANELS[] = {"Home",     "DiaryMood", "Reward", "Hist
                                         "Settings", "Quiz",      "SOS",    "FillPanel"};
 // Stacked up from the home card, whatever its height: the thank-you offer's button (with room
 // for its pulse), then the robot's figure above it.
-constexpr float CARD_TOP = -Theme::CANVAS_HEIGHT / 2 + Theme::SAFE_MARGIN + StandInHomeCard::HEIGHT;
+constexpr float CARD_TOP = StandInHomeCard::BOTTOM + StandInHomeCard::HEIGHT;
 constexpr float MORE_MOOD_Y = CARD_TOP + Theme::SPACE_XL + Theme::PRIMARY_BUTTON_HEIGHT / 2;
 constexpr float ROBOT_Y = MORE_MOOD_Y + Theme::PRIMARY_BUTTON_HEIGHT / 2 + Theme::SPACE_L + RobotBuilder::FIGURE_SIZE.y / 2;
 
@@ -101,6 +108,8 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
 
     StandInHomeCard::Build(canvas);
     RobotView& robot = RobotBuilder::Build(canvas, {0, ROBOT_Y});
+    // Under the sections, so that a section's own buttons stay on top where they meet the bars.
+    NavigationBars::Bars bars = NavigationBars::Build(canvas);
     for (const char* panelName : PANELS) {
         if (std::find(std::begin(BUILT_PANELS), std::end(BUILT_PANELS), std::string(panelName)) !=
             std::end(BUILT_PANELS)) {
@@ -149,14 +158,21 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
         Theme::PillButton(*homeCard, "AdviceButton", CATEGORY, LocalizeManager::GetLocalize("advice_home_button"),
                           Theme::ButtonRole::Secondary, ADVICE_WIDTH,
                           {-Theme::CANVAS_WIDTH / 2 + Theme::SAFE_MARGIN + ADVICE_WIDTH / 2,
-                           Theme::CANVAS_HEIGHT / 2 - Theme::SAFE_MARGIN - Theme::SECONDARY_BUTTON_HEIGHT / 2})
+                           StandInHomeCard::CORNER_Y})
             .AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(help::AdviceSectionBuilder::ENTER_NODE); });
     }
     // Initialises itself, and the personal-data form, when enabled.
     help::SOSSectionBuilder::Build(canvas, nodes, START_NODE, CATEGORY, HOME_CARD);
+    home::AllTutorialPanelView& tutorialList = TutorialScreens::BuildList(canvas, nodes, CATEGORY, HOME_CARD);
+    if (settings.settingPanelDataView && settings.settingPanelDataView->tutorialButton) {
+        settings.settingPanelDataView->tutorialButton->AddListener(
+            [] { foundation::HomeGraphStateController::Instance().GotoNodeByName(TutorialScreens::LIST_NODE); });
+    }
+    NavigationBars::BuildGraph(nodes, CATEGORY, HOME_CARD);
     // Over every section, under the points popup.
     help::NewsPanelView& newsPanel = help::NewsPopupBuilder::Build(canvas);
     points::RecievedPointPanelBuilder::Build(&canvas);
+    TutorialsManager& tutorials = TutorialScreens::BuildManager(canvas);
     foundation::FoundationTemplates::AddAPILoadingPanel(canvas);
     foundation::ErrorFactory::Instance().Init();
     // The root starts when enabled: inactive until it knows its panels.
@@ -172,6 +188,11 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     root.quizPanelView = &quizPanel;
     root.advicePanelView = &advicePanel;
     root.newsPanelView = &newsPanel;
+    root.topNavigationPanelView = bars.top;
+    root.bottomNavigationPanelView = bars.bottom;
+    root.floatNavigationPanelView = bars.floating;
+    root.allTutorialPanelView = &tutorialList;
+    root.tutorialsManager = &tutorials;
     root.homePanelInit = StandInHomeCard::InitInPlaceOfHomePanel;
     rootObject.SetActive(true);
 }

@@ -11,11 +11,16 @@
 #include "foundation/startup/AppScenes.h"
 #include "help/advice/AdvicePanelView.h"
 #include "help/news/NewsPanelView.h"
+#include "home/navbar/BottomNavigationPanelView.h"
+#include "home/navbar/FloatNavigationPanelVIew.h"
+#include "home/navbar/TopNavigationPanelView.h"
 #include "home/robot/RobotPod.h"
 #include "home/robot/RobotSkeletonPod.h"
 #include "home/robot/RobotView.h"
 #include "home/scene/PersonalizePod.h"
 #include "home/state/HomePod.h"
+#include "home/tutorial/AllTutorialPanelView.h"
+#include "home/tutorial/TutorialsManager.h"
 #include "points/catalogue/RewardPanelView.h"
 #include "points/history/HistoryPanelView.h"
 #include "points/pointhistory/HistoryPointPod.h"
@@ -108,6 +113,15 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
             })
             .AddTo(*this);
     }
+    if (topNavigationPanelView) {
+        topNavigationPanelView->Init();
+    }
+    if (bottomNavigationPanelView) {
+        bottomNavigationPanelView->Init();
+    }
+    if (floatNavigationPanelView) {
+        floatNavigationPanelView->Init();
+    }
     if (homePanelInit) {
         homePanelInit(*homePod);
     }
@@ -135,6 +149,9 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
     if (newsPanelView) {
         newsPanelView->Init();
     }
+    if (allTutorialPanelView) {
+        allTutorialPanelView->Init();
+    }
     GetUserData();
     GetPoint();
     if (!IsNewsOpen && newsPanelView) {
@@ -151,6 +168,9 @@ void HomeView::GetUserData() {
                     if (RobotSkeletonPod* skeleton = robotView->SkeletonPod()) {
                         skeleton->ChangeRobotGender(user->botGender);
                     }
+                }
+                if (tutorialsManager) {
+                    tutorialsManager->Init();
                 }
             },
             [this](std::exception_ptr error) {

@@ -29,8 +29,13 @@ class NewsPanelView;
 
 namespace home {
 
+class AllTutorialPanelView;
+class BottomNavigationPanelView;
+class FloatNavigationPanelVIew;
 class HomePod;
 class RobotView;
+class TopNavigationPanelView;
+class TutorialsManager;
 
 // The root of "HomeScene". When first enabled it reads, one after another, the point history,
 // this month's diaries and the user record, picks the text variant from the robot's gender and
@@ -49,6 +54,11 @@ public:
     platform::runtime::Handle<quiz::QuizPanelView> quizPanelView;
     platform::runtime::Handle<help::AdvicePanelView> advicePanelView;
     platform::runtime::Handle<help::NewsPanelView> newsPanelView;
+    platform::runtime::Handle<TopNavigationPanelView> topNavigationPanelView;
+    platform::runtime::Handle<BottomNavigationPanelView> bottomNavigationPanelView;
+    platform::runtime::Handle<FloatNavigationPanelVIew> floatNavigationPanelView;
+    platform::runtime::Handle<AllTutorialPanelView> allTutorialPanelView;
+    platform::runtime::Handle<TutorialsManager> tutorialsManager;
     // The home panel's Init, in its place of the order (the home card stands in for it).
     std::function<void(HomePod&)> homePanelInit;
 
