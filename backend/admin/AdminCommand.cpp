@@ -17,7 +17,8 @@ std::optional<AdminCommand> AdminCommand::Parse(const std::vector<std::string>& 
         else words.push_back(args[i]);
     }
     if (command.dataFolder.empty() || words.empty()) return std::nullopt;
-    const bool opensBackend = words[0] == "outbox" || words[0] == "seed" || words[0] == "set-password";
+    const bool opensBackend = words[0] == "outbox" || words[0] == "seed" || words[0] == "set-password" ||
+                              words[0] == "diary-history";
     if (command.create && !opensBackend) return std::nullopt;   // a check, backup or recovery needs a store
     struct Single {
         const char* word;
@@ -33,6 +34,19 @@ std::optional<AdminCommand> AdminCommand::Parse(const std::vector<std::string>& 
     if (words[0] == "backup" && words.size() == 2) {
         command.kind = Kind::Backup;
         command.backupFile = words[1];
+        return command;
+    }
+    if (words[0] == "diary-history" && words.size() == 3) {
+        command.kind = Kind::DiaryHistory;
+        command.email = words[1];
+        try {
+            size_t used = 0;
+            command.days = std::stoi(words[2], &used);
+            if (used != words[2].size()) return std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (command.email.empty() || command.days < 1 || command.days > 3660) return std::nullopt;
         return command;
     }
     if (words[0] == "set-password" && (words.size() == 2 || words.size() == 3)) {
@@ -63,7 +77,8 @@ const char* AdminCommand::Usage() {
            "  set-password TOKEN\n"
            "                    applies a reset token; reads the new password as one line of standard input\n"
            "                    (safer than a NEWPASSWORD argument, which shows in ps and the shell history)\n"
-           "  seed              writes the seed content again\n";
+           "  seed              writes the seed content again\n"
+           "  diary-history EMAIL DAYS  fills that account's mood diary with a made-up history of DAYS days up to today\n";
 }
 
 std::filesystem::path AdminCommand::BackendFolder() const { return dataFolder / EmbeddedBackend::FOLDER_IN_APP_DATA; }

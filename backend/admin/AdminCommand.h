@@ -10,11 +10,12 @@ namespace backend::admin {
 
 // One run of backend-admin, parsed from its arguments:
 //   --data DIR [--seed DIR] [--create] check | backup FILE | recover | outbox | set-password TOKEN [NEWPASSWORD | -] | seed
+//   | diary-history EMAIL DAYS
 // DIR is the app's data folder, the backend being its "backend" folder. set-password without
 // NEWPASSWORD, or with "-", reads it as one line of standard input (its "\n" or "\r\n" dropped),
 // so it never shows in the process list or the shell history.
 struct AdminCommand {
-    enum class Kind { Check, Backup, Recover, Outbox, SetPassword, Seed };
+    enum class Kind { Check, Backup, Recover, Outbox, SetPassword, Seed, DiaryHistory };
 
     Kind kind = Kind::Outbox;
     std::filesystem::path dataFolder;
@@ -22,6 +23,8 @@ struct AdminCommand {
     std::string resetToken;
     std::string newPassword;
     std::filesystem::path backupFile;
+    std::string email;     // diary-history: the account whose diary is filled
+    int days = 0;          // diary-history: how many days up to today, 1 to 3660
     bool create = false;   // outbox, set-password and seed may make a new backend in DIR
 
     // nullopt for arguments that make no command, or no line on input where one is wanted.

@@ -1,13 +1,15 @@
 // backend-admin --data DIR [--seed DIR] [--create] check | backup FILE | recover | outbox |
-//               set-password TOKEN (password on stdin) | seed
+//               set-password TOKEN (password on stdin) | seed | diary-history EMAIL DAYS
 #include "backend/EmbeddedBackend.h"
 #include "backend/admin/AdminCommand.h"
+#include "backend/admin/DiaryHistory.h"
 #include "backend/store/DamagedStoreError.h"
 #include "backend/store/Database.h"
 #include "backend/store/StoreCheck.h"
 #include "backend/store/StoreRecovery.h"
 #include "platform/backend/BackendError.h"
 
+#include <chrono>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -17,6 +19,7 @@
 namespace {
 
 using backend::admin::AdminCommand;
+using backend::admin::DiaryHistory;
 using backend::store::DamagedStoreError;
 using backend::store::StoreCheck;
 
@@ -63,6 +66,28 @@ int Recover(const AdminCommand& command) {
     return 0;
 }
 
+// Days since 1970-01-01 on the machine's local calendar.
+std::int64_t LocalDayOf(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    const auto date = std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                                  std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                                  std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return std::chrono::sys_days{date}.time_since_epoch().count();
+}
+
+std::chrono::system_clock::time_point LocalToUniversal(std::int64_t localDay, int minuteOfDay) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{localDay}}};
+    std::tm local{};
+    local.tm_year = static_cast<int>(date.year()) - 1900;
+    local.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    local.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    local.tm_hour = minuteOfDay / 60;
+    local.tm_min = minuteOfDay % 60;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
 int OpenBackend(const AdminCommand& command) {
     backend::EmbeddedBackendOptions options;
     options.dataFolder = command.BackendFolder();
@@ -83,6 +108,18 @@ int OpenBackend(const AdminCommand& command) {
     case AdminCommand::Kind::Seed:
         std::cout << "Seeded " << embedded.Seeder().Seed() << " documents from " << options.seedFolder.string() << "\n";
         break;
+    case AdminCommand::Kind::DiaryHistory: {
+        auto user = embedded.Auth().FindUserByEmail(command.email);
+        if (!user) {
+            std::cerr << "backend-admin: no account with the e-mail " << command.email << "\n";
+            return 1;
+        }
+        const std::int64_t today = LocalDayOf(std::time(nullptr));
+        auto entries = DiaryHistory::Make(today, command.days, static_cast<std::uint32_t>(today));
+        const int written = DiaryHistory::Write(embedded.Store(), user->uid, entries, LocalToUniversal);
+        std::cout << "Wrote " << written << " diary entries over " << command.days << " days for " << command.email << "\n";
+        break;
+    }
     default: break;
     }
     return 0;

@@ -148,7 +148,8 @@ CalendarYearItem& CalendarControllerBuilder::BuildYearCell(SceneObject* parent) 
     return item;
 }
 
-CalendarController& CalendarControllerBuilder::Build(SceneObject& parent, bool isMonthly, const std::string& category) {
+CalendarController& CalendarControllerBuilder::Build(SceneObject& parent, bool isMonthly, const std::string& category,
+                                                     DateCellBuilder dateCellBuilder) {
     SceneObject& root = parent.CreateChild("CalendarController");
     Theme::Stretch(root);
     // The controller makes its cells when first enabled: hand it the scene first.
@@ -230,6 +231,15 @@ CalendarController& CalendarControllerBuilder::Build(SceneObject& parent, bool i
                                                Theme::ButtonRole::Primary, BOTTOM_BUTTON_WIDTH, {buttonX, BUTTONS_Y});
 
     controller.dateCell = CellTemplate<CalendarDateItem>("CalendarDateItem", &BuildDateCell);
+    if (dateCellBuilder) {
+        auto builder = std::make_shared<const ResourceTemplate<SceneObject>::Builder>(
+            [dateCellBuilder](SceneObject* cellParent) -> SceneObject& {
+                SceneObject& object = CellObject(cellParent, "DateCell", *platform::runtime::Runtime::Current());
+                DressDateCell(dateCellBuilder(object));
+                return object;
+            });
+        controller.dateCell = ResourceTemplate<CalendarDateItem>("CalendarDiaryDateItem", builder);
+    }
     controller.monthCell = CellTemplate<CalendarMonthItem>("CalendarMonthItem", &BuildMonthCell);
     controller.yearCell = CellTemplate<CalendarYearItem>("CalendarYearItem", &BuildYearCell);
 

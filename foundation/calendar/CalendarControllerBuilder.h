@@ -2,6 +2,7 @@
 
 #include "platform/runtime/SceneObject.h"
 
+#include <functional>
 #include <string>
 
 namespace foundation {
@@ -34,8 +35,13 @@ public:
 
     // A full-screen picker as the last child of parent (use the master canvas, so it covers
     // the screen); its controller, enabled.
+    // Adds a day cell's component, and any parts of its own, to a new cell object; the parts
+    // every day cell has are added after them, so they are drawn over them.
+    using DateCellBuilder = std::function<CalendarDateItem&(platform::runtime::SceneObject& cell)>;
+
     static CalendarController& Build(platform::runtime::SceneObject& parent, bool isMonthly = false,
-                                     const std::string& category = DEFAULT_CATEGORY);
+                                     const std::string& category = DEFAULT_CATEGORY,
+                                     DateCellBuilder dateCellBuilder = {});
 
     // The cells' looks, for the controller's cell templates (a derived day cell reuses
     // DressDateCell on its own component).
