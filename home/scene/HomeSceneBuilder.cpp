@@ -7,6 +7,8 @@
 #include "accounts/settings/SettingsPanelView.h"
 #include "diary/screen/DiaryMoodPanelView.h"
 #include "diary/screen/DiaryScreenBuilder.h"
+#include "diary/stats/StatsPanelView.h"
+#include "diary/statsscreen/StatsSectionBuilder.h"
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/loading/SkyBackgroundBuilder.h"
 #include "foundation/localisation/LocalizeManager.h"
@@ -63,7 +65,7 @@ constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", 
                                   "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
 // Panels whose screens are built; the rest are empty until their subsystem comes.
 constexpr const char* BUILT_PANELS[] = {"Home",     "DiaryMood", "Reward", "History", "Profile",
-                                        "Settings", "Quiz",      "SOS",    "FillPanel"};
+                                        "Settings", "Quiz",      "SOS",    "FillPanel", "Stats"};
 // Stacked up from the home card, whatever its height: the thank-you offer's button (with room
 // for its pulse), then the robot's figure above it.
 constexpr float CARD_TOP = StandInHomeCard::BOTTOM + StandInHomeCard::HEIGHT;
@@ -146,6 +148,7 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     points::RewardScene::Panels rewards = points::RewardScene::Build(canvas, nodes);
     // Over the sections, under the points popup; its closing nodes join those the rewards made.
     diary::DiaryMoodPanelView& diaryScreen = diary::DiaryScreenBuilder::Build(canvas, nodes, START_NODE, MORE_MOOD_Y);
+    diary::StatsPanelView& statsPanel = diary::StatsSectionBuilder::Build(canvas, nodes, CATEGORY, HOME_CARD, START_NODE);
     quiz::QuizPanelView& quizPanel = quiz::QuizSectionBuilder::Build(canvas, nodes);
     help::AdvicePanelView& advicePanel = help::AdviceSectionBuilder::Build(canvas, nodes);
     // Leaving the advice section shows the home card again; until the bottom bar's advice tab,
@@ -186,6 +189,7 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     root.rewardPanelView = rewards.reward;
     root.historyPanelView = rewards.history;
     root.quizPanelView = &quizPanel;
+    root.statsPanelView = &statsPanel;
     root.advicePanelView = &advicePanel;
     root.newsPanelView = &newsPanel;
     root.topNavigationPanelView = bars.top;

@@ -4,6 +4,7 @@
 #include "accounts/record/UserPod.h"
 #include "accounts/settings/SettingsPanelView.h"
 #include "diary/screen/DiaryMoodPanelView.h"
+#include "diary/stats/StatsPanelView.h"
 #include "foundation/errors/ErrorFactory.h"
 #include "foundation/loading/SceneLoaderWithSplash.h"
 #include "foundation/localisation/LocalizeManager.h"
@@ -130,6 +131,9 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
     }
     if (profilePanelView) {
         profilePanelView->Init();
+    }
+    if (statsPanelView) {
+        statsPanelView->Init();
     }
     if (settingPanelView) {
         settingPanelView->Init();

@@ -14,6 +14,7 @@ class UserPod;
 } // namespace accounts
 namespace diary {
 class DiaryMoodPanelView;
+class StatsPanelView;
 }
 namespace points {
 class HistoryPanelView;
@@ -52,6 +53,7 @@ public:
     platform::runtime::Handle<points::RewardPanelView> rewardPanelView;
     platform::runtime::Handle<points::HistoryPanelView> historyPanelView;
     platform::runtime::Handle<quiz::QuizPanelView> quizPanelView;
+    platform::runtime::Handle<diary::StatsPanelView> statsPanelView;
     platform::runtime::Handle<help::AdvicePanelView> advicePanelView;
     platform::runtime::Handle<help::NewsPanelView> newsPanelView;
     platform::runtime::Handle<TopNavigationPanelView> topNavigationPanelView;

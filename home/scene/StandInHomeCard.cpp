@@ -1,6 +1,7 @@
 #include "home/scene/StandInHomeCard.h"
 
 #include "accounts/record/UserPod.h"
+#include "diary/stats/StatsNavigation.h"
 #include "foundation/database/PreferencesExtension.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
@@ -97,6 +98,12 @@ void StandInHomeCard::Build(SceneObject& canvas) {
         label->GetComponent<platform::ui::Text>()->SetColor(Theme::ON_PRIMARY);
     }
     sos.AddListener([] { help::FillDataGate::OpenSOS(); });
+    // Until the navigation bars lead there: the statistics, between the advice and SOS corners.
+    constexpr float STATS_WIDTH = 300;
+    Theme::PillButton(panel, "StatsButton", CATEGORY, LocalizeManager::GetLocalize("home_placeholder_stats"),
+                      Theme::ButtonRole::Secondary, STATS_WIDTH,
+                      {-30, Theme::CANVAS_HEIGHT / 2 - Theme::SAFE_MARGIN - Theme::SECONDARY_BUTTON_HEIGHT / 2})
+        .AddListener([] { diary::StatsNavigation::Open(); });
     if (!userPod.GetUserBean()) {
         // Reached without a held record (a scene loaded directly): read it, without the overlay.
         platform::runtime::Handle<platform::ui::Text> text(&greeting);
