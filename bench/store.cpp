@@ -137,6 +137,13 @@ void BM_RawSelect(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSelect);
 
+// The typed-JSON decode of one document's fields, alone.
+void BM_DecodeFields(benchmark::State& state) {
+    std::string text = Value::EncodeFields(Diary(1));
+    for (auto _ : state) benchmark::DoNotOptimize(Value::DecodeFields(text));
+}
+BENCHMARK(BM_DecodeFields);
+
 // One committed write of a document that N listeners watch.
 void BM_ListenerFanOut(benchmark::State& state) {
     auto file = FreshFile("store.db");

@@ -45,6 +45,8 @@ public:
     platform::runtime::Handle<platform::ui::Button> deleteAccountButton;
     platform::runtime::Handle<platform::ui::Button> RedeemHistoryButton;
     platform::runtime::Handle<platform::ui::Button> facebookButton;
+    // Opens the list of every tutorial; the home scene wires where it leads.
+    platform::runtime::Handle<platform::ui::Button> tutorialButton;
     platform::runtime::Handle<platform::ui::Image> musicImage;
     platform::runtime::Handle<platform::ui::Image> soundImage;
     // Sprite ids of the two switch pictures.

@@ -124,7 +124,7 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
     view.pointText = &point;
 
     // Switches and links.
-    constexpr float CARD_HEIGHT = 2 * PADDING + 4 * ROW_HEIGHT;
+    constexpr float CARD_HEIGHT = 2 * PADDING + 5 * ROW_HEIGHT;
     constexpr float CARD_Y = 380 - CARD_HEIGHT / 2;
     Theme::Card(panel, "OptionsCard", {Theme::COLUMN_WIDTH, CARD_HEIGHT}, {0, CARD_Y});
     SceneObject& options = *panel.FindChild("OptionsCard");
@@ -132,7 +132,8 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
     view.musicButton = &SwitchRow(options, MUSIC_BUTTON, "settings_music_label", rowY(0), view.musicImage);
     view.soundButton = &SwitchRow(options, SOUND_BUTTON, "settings_sound_label", rowY(1), view.soundImage);
     view.RedeemHistoryButton = &LinkRow(options, REDEEM_HISTORY_BUTTON, "settings_redeem_history_label", rowY(2), true);
-    view.facebookButton = &LinkRow(options, FACEBOOK_BUTTON, "settings_facebook_label", rowY(3), false);
+    view.tutorialButton = &LinkRow(options, TUTORIAL_BUTTON, "settings_tutorial_label", rowY(3), true);
+    view.facebookButton = &LinkRow(options, FACEBOOK_BUTTON, "settings_facebook_label", rowY(4), false);
 
     const float logoutY = CARD_Y - CARD_HEIGHT / 2 - Theme::SPACE_XL - Theme::SECONDARY_BUTTON_HEIGHT / 2;
     view.logoutButton = &Theme::PillButton(panel, LOGOUT_BUTTON, CATEGORY, L("settings_logout_button"),

@@ -20,6 +20,7 @@ public:
     static constexpr const char* SOUND_BUTTON = "Sound";
     static constexpr const char* REDEEM_HISTORY_BUTTON = "RedeemHistory";
     static constexpr const char* FACEBOOK_BUTTON = "Facebook";
+    static constexpr const char* TUTORIAL_BUTTON = "Tutorial";
     static constexpr const char* LOGOUT_BUTTON = "Logout";
     static constexpr const char* DELETE_ACCOUNT_BUTTON = "DeleteAccount";
     // The app's social-media page.

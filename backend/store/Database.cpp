@@ -95,7 +95,10 @@ sqlite3_stmt* Database::TakeCached(std::string_view sql) {
 void Database::ReturnCached(sqlite3_stmt* statement) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    auto& slot = cache[sqlite3_sql(statement)];
+    std::string_view sql = sqlite3_sql(statement);
+    auto it = cache.find(sql);   // no key string built for a statement seen before
+    if (it == cache.end()) it = cache.emplace(std::string(sql), std::vector<sqlite3_stmt*>{}).first;
+    auto& slot = it->second;
     if (slot.size() < 4) {
         slot.push_back(statement);
     } else {

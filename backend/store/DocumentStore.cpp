@@ -42,7 +42,7 @@ DocumentStore::DocumentSnapshot DocumentStore::ReadRow(const std::string& path) 
     select.Bind(1, path);
     if (!select.Step()) return DocumentSnapshot::Missing(path);
     try {
-        return DocumentSnapshot(path, Value::DecodeFields(select.ColumnText(0)),
+        return DocumentSnapshot(path, Value::DecodeFields(select.ColumnView(0)),
                                 Timestamp::FromMicros(select.ColumnInt(1)), Timestamp::FromMicros(select.ColumnInt(2)));
     } catch (const std::invalid_argument& error) {
         throw Unreadable(path, error);
@@ -57,7 +57,7 @@ std::vector<DocumentStore::DocumentSnapshot> DocumentStore::ReadCollection(const
     while (select.Step()) {
         std::string path = select.ColumnText(0);
         try {
-            documents.emplace_back(path, Value::DecodeFields(select.ColumnText(1)),
+            documents.emplace_back(path, Value::DecodeFields(select.ColumnView(1)),
                                    Timestamp::FromMicros(select.ColumnInt(2)), Timestamp::FromMicros(select.ColumnInt(3)));
         } catch (const std::invalid_argument& error) {
             throw Unreadable(path, error);

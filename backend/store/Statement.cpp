@@ -99,4 +99,11 @@ std::string Statement::ColumnText(int column) const {
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)) : std::string();
 }
 
+std::string_view Statement::ColumnView(int column) const {
+    const unsigned char* text = sqlite3_column_text(handle, column);
+    int size = sqlite3_column_bytes(handle, column);
+    return text ? std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
+                : std::string_view();
+}
+
 } // namespace backend::store

@@ -45,6 +45,8 @@ public:
     std::int64_t ColumnInt(int column) const;
     double ColumnDouble(int column) const;
     std::string ColumnText(int column) const;
+    // The same without a copy: valid until the next Step, Reset or the statement's end.
+    std::string_view ColumnView(int column) const;
 
 private:
     friend class Database;

@@ -15,17 +15,19 @@ using platform::backend::Value;
 
 namespace {
 
-ResourcePath ParseKind(const std::string& text, bool document) {
-    auto path = ResourcePath::Parse(text);
-    if (!path || (document ? !path->IsDocument() : !path->IsCollection())) {
+// A valid path reads back as the same text, so it is checked without being rebuilt.
+const std::string& CheckedPath(const std::string& text, bool document) {
+    auto count = ResourcePath::SegmentCount(text);
+    bool fits = count && (document ? *count > 0 && *count % 2 == 0 : *count % 2 == 1);
+    if (!fits) {
         throw FirestoreError(GrpcStatus::INVALID_ARGUMENT,
                              std::string(document ? "Not a document path: \"" : "Not a collection path: \"") + text + "\"");
     }
-    return *path;
+    return text;
 }
 
-std::string DocumentPath(const std::string& text) { return ParseKind(text, true).ToString(); }
-std::string CollectionPath(const std::string& text) { return ParseKind(text, false).ToString(); }
+const std::string& DocumentPath(const std::string& text) { return CheckedPath(text, true); }
+const std::string& CollectionPath(const std::string& text) { return CheckedPath(text, false); }
 
 } // namespace
 

@@ -43,7 +43,7 @@ void Goto(const char* node) { foundation::HomeGraphStateController::Instance().G
 void StandInHomeCard::Build(SceneObject& canvas) {
     SceneObject& panel = Theme::Panel(canvas, HOME_CARD, CATEGORY).GetSceneObject();
     const float width = Theme::COLUMN_WIDTH;
-    const float centreY = -Theme::CANVAS_HEIGHT / 2 + Theme::SAFE_MARGIN + HEIGHT / 2;
+    const float centreY = BOTTOM + HEIGHT / 2;
     Theme::Card(panel, "Card", {width, HEIGHT}, {0, centreY});
     SceneObject& card = *panel.FindChild("Card");
     float y = HEIGHT / 2 - Theme::SPACE_L;
@@ -91,8 +91,7 @@ void StandInHomeCard::Build(SceneObject& canvas) {
     constexpr float SOS_WIDTH = 320;
     platform::ui::Button& sos = Theme::PillButton(
         panel, SOS_BUTTON, CATEGORY, LocalizeManager::GetLocalize("sos_home_button"), Theme::ButtonRole::Secondary,
-        SOS_WIDTH, {Theme::CANVAS_WIDTH / 2 - Theme::SAFE_MARGIN - SOS_WIDTH / 2,
-                    Theme::CANVAS_HEIGHT / 2 - Theme::SAFE_MARGIN - Theme::SECONDARY_BUTTON_HEIGHT / 2});
+        SOS_WIDTH, {Theme::CANVAS_WIDTH / 2 - Theme::SAFE_MARGIN - SOS_WIDTH / 2, CORNER_Y});
     sos.GetSceneObject().GetComponent<platform::ui::Image>()->SetColor(Theme::DANGER);
     if (SceneObject* label = sos.GetSceneObject().FindChild("Label")) {
         label->GetComponent<platform::ui::Text>()->SetColor(Theme::ON_PRIMARY);

@@ -20,6 +20,9 @@ public:
     static constexpr const char* QUIZ_BUTTON = "QuizButton";
     static constexpr const char* SOS_BUTTON = "SOSButton";
     static constexpr float HEIGHT = 514;
+    // Above the bottom bar; the corner buttons under the top bar.
+    static constexpr float BOTTOM = -960 + 190 + 24;
+    static constexpr float CORNER_Y = 960 - 24 - 120 - 16 - 48;
 
     static void Build(platform::runtime::SceneObject& canvas);
     // The home panel's duty at start-up: an account that reached home signs in by itself next time.

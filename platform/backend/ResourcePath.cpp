@@ -31,6 +31,21 @@ std::optional<ResourcePath> ResourcePath::Parse(std::string_view text) {
     return path;
 }
 
+std::optional<std::size_t> ResourcePath::SegmentCount(std::string_view text) {
+    if (text.size() > MAX_PATH_BYTES) return std::nullopt;
+    if (text.empty()) return 0;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t slash = text.find('/', start);
+        std::string_view segment = text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (!IsValidSegment(segment)) return std::nullopt;
+        ++count;
+        if (slash == std::string_view::npos) return count;
+        start = slash + 1;
+    }
+}
+
 ResourcePath ResourcePath::ParseOrThrow(std::string_view text) {
     auto path = Parse(text);
     if (!path) throw std::invalid_argument("Invalid document path \"" + std::string(text) + "\"");

@@ -16,6 +16,8 @@ public:
     // Parse, or throw std::invalid_argument naming the path.
     static ResourcePath ParseOrThrow(std::string_view text);
     static bool IsValidSegment(std::string_view segment);
+    // The number of segments Parse would give, without building them; nullopt where Parse fails.
+    static std::optional<std::size_t> SegmentCount(std::string_view text);
 
     bool IsDocument() const { return !segments.empty() && segments.size() % 2 == 0; }
     bool IsCollection() const { return segments.size() % 2 == 1; }

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/backend/TypedJsonReader.h"
+
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace platform::backend {
@@ -144,6 +147,7 @@ Value::Value(ValueMap value) : data(std::make_shared<ValueMap>(std::move(value))
 Value::~Value() {
     // Destroyed as they are, nested containers would unwind level by level on the stack, which a
     // deep value outgrows; they are taken out into a list and emptied one by one instead.
+    if (!IsArray() && !IsMap()) return;
     std::vector<Value> pending;
     TakeNested(pending);
     while (!pending.empty()) {
@@ -258,6 +262,7 @@ std::string Value::EncodeFields(const ValueMap& fields) {
 }
 
 ValueMap Value::DecodeFields(std::string_view text) {
+    if (std::optional<ValueMap> fields = ReadTypedFields(text)) return std::move(*fields);
     Json object = Parse(text);
     if (!object.is_object()) Malformed("fields must be an object");
     ValueMap fields;

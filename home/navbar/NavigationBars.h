@@ -1,0 +1,43 @@
+#pragma once
+
+namespace platform::graph {
+class Graph;
+}
+namespace platform::runtime {
+class SceneObject;
+}
+
+namespace home {
+
+class BottomNavigationPanelView;
+class FloatNavigationPanelVIew;
+class TopNavigationPanelView;
+
+// The home scene's three bars over its sections, and the graph's nodes their buttons lead to.
+class NavigationBars {
+public:
+    static constexpr const char* CATEGORY = "NavBar";
+    static constexpr const char* POINT_TEXT = "Point";
+    static constexpr const char* HISTORY_BUTTON = "History";
+    static constexpr const char* SOS_BUTTON = "SOS";
+    static constexpr const char* MOOD_BUTTON = "Mood";
+    static constexpr const char* STATS_TAB = "StatsTab";
+    static constexpr const char* QUIZ_TAB = "QuizTab";
+    static constexpr const char* HOME_TAB = "HomeTab";
+    static constexpr const char* SETTINGS_TAB = "SettingsTab";
+    static constexpr const char* REWARD_TAB = "RewardTab";
+    static constexpr float BOTTOM_HEIGHT = 190;
+    static constexpr float TOP_HEIGHT = 120;
+
+    struct Bars {
+        TopNavigationPanelView* top;
+        BottomNavigationPanelView* bottom;
+        FloatNavigationPanelVIew* floating;
+    };
+    static Bars Build(platform::runtime::SceneObject& canvas);
+    // After every section has added its nodes: the nodes the tabs name that no section made, and
+    // the sections that close only on their own node closed by every home-section node.
+    static void BuildGraph(platform::graph::Graph& graph, const char* homeCategory, const char* homeCard);
+};
+
+} // namespace home

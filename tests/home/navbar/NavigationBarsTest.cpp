@@ -1,0 +1,128 @@
+// The bars as a user meets them: each tab's section and its highlight, the floating mood button,
+// the live balance, the history button, and SOS through the personal-data form exactly when the
+// record lacks a telephone number or a citizen ID.
+
+#include "tests/home/HomeSceneFixture.h"
+
+#include "foundation/providers/PodProvider.h"
+#include "help/datagate/FillDataScreen.h"
+#include "help/sos/SOSLayout.h"
+#include "help/sostopics/SOSTopicScreen.h"
+#include "home/navbar/BottomNavigationPanelView.h"
+#include "home/navbar/NavigationBars.h"
+#include "home/state/HomePod.h"
+#include "home/tutorial/TutorialScreens.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using home::BottomNavigationPanelView;
+using home::HomeState;
+using home::NavigationBars;
+
+class NavigationBarsTest : public HomeSceneFixture {
+protected:
+    void StartHome(const std::string& email) {
+        uid = NewUser(email, foundation::BotGender::Male);
+        LoadHome();
+        Press("News", "NewsClose");
+    }
+    BottomNavigationPanelView* Bottom() {
+        for (auto* button : platform::ui::UIRegistry::FindButtons(NavigationBars::CATEGORY, NavigationBars::HOME_TAB)) {
+            if (auto* parent = button->GetSceneObject().Parent()) return parent->GetComponent<BottomNavigationPanelView>();
+        }
+        return nullptr;
+    }
+    // The one tab lit, or -1 when none is.
+    int Lit() {
+        int lit = -1;
+        for (int tab = 0; tab < BottomNavigationPanelView::TAB_COUNT; ++tab) {
+            if (Bottom()->IsSelected(static_cast<BottomNavigationPanelView::Tab>(tab))) {
+                EXPECT_EQ(lit, -1) << "two tabs lit";
+                lit = tab;
+            }
+        }
+        return lit;
+    }
+    void CloseAnyTutorial() {
+        if (Visible(home::TutorialScreens::CATEGORY, home::TutorialScreens::PANEL)) {
+            Press(home::TutorialScreens::CATEGORY, home::TutorialScreens::CLOSE_BUTTON);
+        }
+    }
+    HomeState State() { return foundation::PodProvider::Instance().Get<home::HomePod>().homeState.Value(); }
+    std::string uid;
+};
+
+} // namespace
+
+TEST_F(NavigationBarsTest, EachTabOpensItsSectionAndIsTheOneLit) {
+    StartHome("ploy.tabs@example.com");
+    EXPECT_EQ(Lit(), BottomNavigationPanelView::Home);
+    Shot("navbar_home");
+    const struct {
+        const char* tab;
+        HomeState state;
+        int lit;
+        const char* category;
+        const char* shown;
+    } cases[] = {
+        {NavigationBars::QUIZ_TAB, HomeState::Quiz, BottomNavigationPanelView::Quiz, "Quiz", "QuizTopicPanel"},
+        {NavigationBars::SETTINGS_TAB, HomeState::Settings, BottomNavigationPanelView::Setting, "Home", "SettingsPanel"},
+        {NavigationBars::REWARD_TAB, HomeState::Reward, BottomNavigationPanelView::Reward, "Reward", "RewardListPanel"},
+        {NavigationBars::STATS_TAB, HomeState::Stats, BottomNavigationPanelView::Stats, nullptr, nullptr},
+        {NavigationBars::HOME_TAB, HomeState::Home, BottomNavigationPanelView::Home, "Home", "HomeCard"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Press(NavigationBars::CATEGORY, c.tab)) << c.tab;
+        CloseAnyTutorial();
+        EXPECT_EQ(State(), c.state) << c.tab;
+        EXPECT_EQ(Lit(), c.lit) << c.tab;
+        if (c.shown) {
+            EXPECT_TRUE(Visible(c.category, c.shown)) << c.tab;
+        }
+        // The section left is no longer on screen.
+        if (c.state != HomeState::Quiz) {
+            EXPECT_FALSE(Visible("Quiz", "QuizTopicPanel")) << c.tab;
+        }
+        Shot(std::string("navbar_") + c.tab);
+    }
+    // History from the statistics keeps the statistics lit; a mood entry lights none.
+    ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::STATS_TAB));
+    ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::HISTORY_BUTTON));
+    EXPECT_EQ(Lit(), BottomNavigationPanelView::Stats);
+    ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::MOOD_BUTTON));
+    CloseAnyTutorial();
+    EXPECT_EQ(State(), HomeState::Mood);
+    EXPECT_EQ(Lit(), -1);
+    EXPECT_TRUE(Visible("Diary", "DiaryEmoticonPanel"));
+}
+
+TEST_F(NavigationBarsTest, TheBalanceIsShownAsPlainDigits) {
+    StartHome("tong.point@example.com");
+    foundation::PodProvider::Instance().Get<accounts::UserPod>().PointListerner.SetValue(1250);
+    auto* point = platform::ui::UIRegistry::FindButtons(NavigationBars::CATEGORY, NavigationBars::HISTORY_BUTTON)
+                      .front()->GetSceneObject().FindChild(NavigationBars::POINT_TEXT);
+    EXPECT_EQ(point->GetComponent<platform::ui::Text>()->GetText(), "1250");
+}
+
+TEST_F(NavigationBarsTest, SOSAsksForThePersonalDataExactlyWhenTheRecordLacksThem) {
+    StartHome("nam.sos@example.com");
+    const struct {
+        const char* phone;
+        const char* citizenID;
+        bool form;
+    } cases[] = {{"-", "1101700203450", true}, {"0812345678", "", true}, {"0812345678", "1101700203450", false}};
+    for (const auto& c : cases) {
+        embedded->Store().Merge("users/" + uid, {{"phoneNumber", platform::backend::Value(std::string(c.phone))},
+                                                 {"citizenID", platform::backend::Value(std::string(c.citizenID))}});
+        Result(Pod().GetUserData(true));
+        ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::SOS_BUTTON)) << c.phone;
+        EXPECT_EQ(Visible(help::SOSLayout::CATEGORY, help::FillDataScreen::SCREEN), c.form) << c.phone << "/" << c.citizenID;
+        EXPECT_EQ(Visible(help::SOSLayout::CATEGORY, help::SOSTopicScreen::SCREEN), !c.form) << c.phone << "/" << c.citizenID;
+        // Never stuck: the home tab leads out of either.
+        ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::HOME_TAB));
+        EXPECT_TRUE(Visible("Home", "HomeCard"));
+        EXPECT_FALSE(Visible(help::SOSLayout::CATEGORY, help::FillDataScreen::SCREEN)) << c.phone << "/" << c.citizenID;
+        EXPECT_FALSE(Visible(help::SOSLayout::CATEGORY, help::SOSTopicScreen::SCREEN)) << c.phone << "/" << c.citizenID;
+    }
+}
