@@ -29,8 +29,6 @@ namespace platform::render {
 
 namespace {
 
-// Room for every text of a busy screen plus the ones its animations pass through.
-constexpr size_t LAYOUT_CAPACITY = 2048;
 const Color BAR_COLOR = Color::Black();
 const Color SKY_TOP = Color::FromHex("#EAF4FF");
 const Color SKY_BOTTOM = Color::FromHex("#FDF7FF");
@@ -67,7 +65,7 @@ Affine FrameOf(const ui::RectTransform& rect) {
 } // namespace
 
 SceneRenderer::SceneRenderer()
-    : layouts(std::make_shared<TextLayoutCache>(LAYOUT_CAPACITY)),
+    : layouts(std::make_shared<TextLayoutCache>()),
       measurer(std::make_shared<PangoTextMeasurer>(layouts)) {
     images.onError = [](const std::string& message) { runtime::Log::Error("Image not shown: " + message); };
     ui::TextMeasurer::Install(measurer);

@@ -364,4 +364,11 @@ void TextLayout::Render(cairo_t* cr, Point origin, Color color, double alpha,
     cairo_restore(cr);
 }
 
+size_t TextLayout::MemoryBytes() const {
+    constexpr size_t FIXED = 640;
+    constexpr size_t PER_BYTE = 40;
+    return sizeof(TextLayout) + FIXED + PER_BYTE * text.size() + characterPieces.capacity() * sizeof(Piece) +
+           characterBounds.capacity() * sizeof(Rect);
+}
+
 } // namespace platform::render

@@ -48,6 +48,9 @@ public:
     // Each character's box (advance width by line height); zero width where it has no glyph.
     const std::vector<Rect>& CharacterBounds() const;
     bool IsEllipsized() const;
+    // About what the layout holds in memory, Pango's share included (measured: a fixed part and a
+    // part per byte of text); for caches that are bounded by bytes.
+    size_t MemoryBytes() const;
 
     // Draws with the text's top-left box corner at origin. An empty perCharacter draws it whole;
     // otherwise character i gets perCharacter[i] (missing entries: unmoved).

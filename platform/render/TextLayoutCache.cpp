@@ -25,13 +25,15 @@ size_t TextLayoutCache::KeyHash::operator()(const Key& key) const {
     return seed;
 }
 
-TextLayoutCache::TextLayoutCache(size_t capacity) : layouts(capacity) {}
+TextLayoutCache::TextLayoutCache(size_t byteBudget) : layouts(byteBudget) {}
 
 std::shared_ptr<const TextLayout> TextLayoutCache::Get(std::string_view text, const TextStyle& style, float boxWidth,
                                                        float boxHeight) {
     Key key{std::string(text), style, boxWidth, boxHeight};
     if (auto* found = layouts.Find(key)) return *found;
-    return layouts.Insert(key, std::make_shared<const TextLayout>(text, style, boxWidth, boxHeight));
+    auto layout = std::make_shared<const TextLayout>(text, style, boxWidth, boxHeight);
+    size_t bytes = layout->MemoryBytes();
+    return layouts.Insert(key, std::move(layout), bytes);
 }
 
 void TextLayoutCache::Clear() { layouts.Clear(); }

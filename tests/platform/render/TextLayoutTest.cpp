@@ -166,7 +166,7 @@ TEST(TextLayoutTest, InvalidUtf8IsReplacedNotRejected) {
 }
 
 TEST(TextLayoutCacheTest, ReusesLayoutsAndEvictsTheLeastRecentlyUsed) {
-    TextLayoutCache cache(2);
+    TextLayoutCache cache(2 * TextLayout("a", Body(), 100, 0).MemoryBytes());
     auto a = cache.Get("a", Body(), 100, 0);
     EXPECT_EQ(cache.Get("a", Body(), 100, 0), a);
     EXPECT_NE(cache.Get("a", Body(), 200, 0), a);  // another box is another layout
@@ -176,4 +176,22 @@ TEST(TextLayoutCacheTest, ReusesLayoutsAndEvictsTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.Size(), 2u);
     EXPECT_NE(cache.Get("a", Body(), 100, 0), a);  // evicted, laid out again
     EXPECT_EQ(a->Text(), "a");                     // a holder keeps its layout
+}
+
+TEST(TextLayoutCacheTest, BoundedByBytesSoLongTextsTakeMoreRoom) {
+    const size_t budget = 512 * 1024;
+    TextLayoutCache cache(budget);
+    std::string longText;
+    for (int i = 0; i < 20; ++i) longText += "วันนี้รู้สึกอย่างไรบ้าง ";
+    for (int i = 0; i < 400; ++i) {
+        cache.Get((i % 2 ? longText : std::string("ก")) + std::to_string(i), Body(), 300, 0);
+        ASSERT_LE(cache.Bytes(), budget);
+    }
+    EXPECT_GT(cache.Size(), 10u);
+    EXPECT_LT(cache.Size(), 400u);
+    // One layout larger than the whole budget is still kept while it is the newest.
+    TextLayoutCache tiny(16);
+    auto big = tiny.Get(longText, Body(), 300, 0);
+    EXPECT_EQ(tiny.Get(longText, Body(), 300, 0), big);
+    EXPECT_EQ(tiny.Size(), 1u);
 }
