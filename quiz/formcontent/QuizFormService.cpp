@@ -9,6 +9,7 @@
 #include "platform/backend/Query.h"
 #include "platform/backend/QuerySnapshot.h"
 #include "points/award/DocumentReadExtension.h"
+#include "quiz/formcontent/QuizSnapshotBeans.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,19 +22,6 @@ using platform::backend::Value;
 using points::DocumentReadExtension;
 
 namespace {
-
-// Every document of the snapshot as a bean, in the store's order.
-template <class Bean> std::vector<Bean> Beans(const QuerySnapshot& snapshot) {
-    std::vector<Bean> list;
-    list.reserve(snapshot.Count());
-    for (const DocumentSnapshot& document : snapshot.Documents()) list.emplace_back(document);
-    return list;
-}
-
-template <class Bean> std::vector<Bean> ByOrder(std::vector<Bean> list) {
-    std::stable_sort(list.begin(), list.end(), [](const Bean& a, const Bean& b) { return a.order < b.order; });
-    return list;
-}
 
 std::string FormListPath(const std::string& categoryUID) {
     return std::string(QuizFormCategoryBean::COLLECTION) + "/" + categoryUID + "/" + QuizFormListBean::COLLECTION;
@@ -56,7 +44,7 @@ platform::rx::Observable<std::vector<QuizFormCategoryBean>> QuizFormService::Get
         [service] {
             return service->db.Collection(QuizFormCategoryBean::COLLECTION).WhereEqualTo("isActive", Value(true)).GetSnapshotAsync();
         },
-        [](const QuerySnapshot& snapshot) { return Beans<QuizFormCategoryBean>(snapshot); });
+        [](const QuerySnapshot& snapshot) { return SnapshotBeans<QuizFormCategoryBean>(snapshot); });
 }
 
 platform::rx::Observable<QuizFormCategoryBean> QuizFormService::GetQuizFormCategory(const std::string& path) const {
@@ -76,7 +64,7 @@ platform::rx::Observable<std::vector<QuizFormListBean>> QuizFormService::GetQuiz
         [service, quizFormCatagoryUID] {
             return service->db.Collection(FormListPath(quizFormCatagoryUID)).WhereEqualTo("isActive", Value(true)).GetSnapshotAsync();
         },
-        [](const QuerySnapshot& snapshot) { return ByOrder(Beans<QuizFormListBean>(snapshot)); });
+        [](const QuerySnapshot& snapshot) { return ByOrder(SnapshotBeans<QuizFormListBean>(snapshot)); });
 }
 
 platform::rx::Observable<std::vector<QuizFormQuestionBean>> QuizFormService::GetQuizFormQuestionList(
@@ -85,14 +73,14 @@ platform::rx::Observable<std::vector<QuizFormQuestionBean>> QuizFormService::Get
     const std::string path = FormListPath(formCatagoryUID) + "/" + formListUID + "/" + QuizFormQuestionBean::COLLECTION;
     return DocumentReadExtension::Read<QuerySnapshot>(
         [service, path] { return service->db.Collection(path).WhereEqualTo("isActive", Value(true)).GetSnapshotAsync(); },
-        [](const QuerySnapshot& snapshot) { return ByOrder(Beans<QuizFormQuestionBean>(snapshot)); });
+        [](const QuerySnapshot& snapshot) { return ByOrder(SnapshotBeans<QuizFormQuestionBean>(snapshot)); });
 }
 
 platform::rx::Observable<std::vector<UserQuizFormBean>> QuizFormService::GetAllUserQuizFormSave() const {
     const QuizFormService* service = this;
     return DocumentReadExtension::Read<QuerySnapshot>(
         [service] { return service->db.Collection(service->SaveCollectionPath()).GetSnapshotAsync(); },
-        [](const QuerySnapshot& snapshot) { return Beans<UserQuizFormBean>(snapshot); });
+        [](const QuerySnapshot& snapshot) { return SnapshotBeans<UserQuizFormBean>(snapshot); });
 }
 
 platform::rx::Observable<std::string> QuizFormService::NewSaveQuizForm(const UserQuizFormBean& quizSave) const {

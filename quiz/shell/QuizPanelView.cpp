@@ -6,6 +6,9 @@
 #include "quiz/formresults/QuizFormCategoryResultView.h"
 #include "quiz/formresults/QuizFormResultPanelView.h"
 #include "quiz/shell/QuizToppicPanelView.h"
+#include "quiz/testlist/QuizTestListPanelView.h"
+#include "quiz/testquestions/QuizTestQuestionPanelView.h"
+#include "quiz/testresults/QuizTestResultPanelView.h"
 
 namespace quiz {
 
@@ -16,6 +19,9 @@ void QuizPanelView::Init() {
     if (quizFormQuestionPanelView) quizFormQuestionPanelView->Init();
     if (quizFormResultPanelView) quizFormResultPanelView->Init();
     if (quizFormCategoryResultView) quizFormCategoryResultView->Init();
+    if (quizTestListPanelView) quizTestListPanelView->Init();
+    if (quizTestQuestionPanelView) quizTestQuestionPanelView->Init();
+    if (quizTestResultPanelView) quizTestResultPanelView->Init();
 }
 
 } // namespace quiz

@@ -10,6 +10,9 @@ class QuizFormCategoryResultView;
 class QuizFormListPanelView;
 class QuizFormQuestionPanelView;
 class QuizFormResultPanelView;
+class QuizTestListPanelView;
+class QuizTestQuestionPanelView;
+class QuizTestResultPanelView;
 class QuizToppicPanelView;
 
 // The quiz panel's root in the home scene: initialises its screens once, in order. The chat
@@ -27,6 +30,9 @@ public:
     platform::runtime::Handle<QuizFormQuestionPanelView> quizFormQuestionPanelView;
     platform::runtime::Handle<QuizFormResultPanelView> quizFormResultPanelView;
     platform::runtime::Handle<QuizFormCategoryResultView> quizFormCategoryResultView;
+    platform::runtime::Handle<QuizTestListPanelView> quizTestListPanelView;
+    platform::runtime::Handle<QuizTestQuestionPanelView> quizTestQuestionPanelView;
+    platform::runtime::Handle<QuizTestResultPanelView> quizTestResultPanelView;
 };
 
 } // namespace quiz

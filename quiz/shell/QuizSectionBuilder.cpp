@@ -18,6 +18,12 @@
 #include "quiz/shell/QuizLocalizedText.h"
 #include "quiz/shell/QuizPanelView.h"
 #include "quiz/shell/QuizToppicPanelView.h"
+#include "quiz/testlist/QuizTestListPanelView.h"
+#include "quiz/testlist/QuizTestListScreen.h"
+#include "quiz/testquestions/QuizTestQuestionPanelView.h"
+#include "quiz/testquestions/QuizTestQuestionScreen.h"
+#include "quiz/testresults/QuizTestResultPanelView.h"
+#include "quiz/testresults/QuizTestResultScreen.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +39,8 @@ using Role = Theme::TextRole;
 
 const std::vector<std::string> SCREENS = {QuizSectionBuilder::TOPIC_SCREEN, QuizFormListScreens::CATEGORY_SCREEN,
                                           QuizFormListScreens::LIST_SCREEN, QuizFormQuestionScreen::SCREEN,
-                                          QuizFormResultScreens::RESULT_SCREEN, QuizFormResultScreens::CATEGORY_RESULT_SCREEN};
+                                          QuizFormResultScreens::RESULT_SCREEN, QuizFormResultScreens::CATEGORY_RESULT_SCREEN,
+                                          QuizTestListScreen::SCREEN, QuizTestQuestionScreen::SCREEN, QuizTestResultScreen::SCREEN};
 
 QuizToppicPanelView& BuildTopic(SceneObject& parent) {
     platform::ui::UIView& screen = Q::Screen(parent, QuizSectionBuilder::TOPIC_SCREEN);
@@ -48,7 +55,7 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
                                                 Q::M, Q::M + 130, Theme::TEXT_SECONDARY);
     subtitle.GetSceneObject().AddComponent<QuizLocalizedText>().key = "quiz_topic_subtitle";
 
-    // One card per kind of quiz; the questionnaires are the one built so far.
+    // One card per kind of quiz.
     constexpr float CARD_TOP = 340;
     constexpr float CARD_HEIGHT = 520;
     constexpr float PAD = Theme::SPACE_XL;
@@ -61,6 +68,19 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
                  Theme::TEXT_SECONDARY);
     Q::Pill(card, QuizSectionBuilder::TOPIC_FORM_BUTTON, Q::L("quiz_topic_form_button"), Theme::ButtonRole::Primary,
             Q::COLUMN - 2 * PAD, PAD, CARD_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
+
+    // The life-skill tests under it.
+    constexpr float TEST_TOP = CARD_TOP + CARD_HEIGHT + Theme::SPACE_XL;
+    constexpr float TEST_HEIGHT = 440;
+    SceneObject& tests = Q::Box(object, "TestCard", {Q::COLUMN, TEST_HEIGHT}, Q::M, TEST_TOP, Theme::CARD, Theme::CARD_RADIUS)
+                             .GetSceneObject();
+    platform::ui::Text& testHeading =
+        Q::LeftLabel(tests, "Heading", Q::L("quiz_topic_test_title"), Role::Heading, {Q::COLUMN - 2 * PAD, 80}, PAD, PAD + 8);
+    testHeading.SetBold(true);
+    Q::LeftLabel(tests, "Description", Q::L("quiz_topic_test_desc"), Role::Body, {Q::COLUMN - 2 * PAD, 160}, PAD, PAD + 96,
+                 Theme::TEXT_SECONDARY);
+    Q::Pill(tests, QuizSectionBuilder::TOPIC_TEST_BUTTON, Q::L("quiz_topic_test_button"), Theme::ButtonRole::Primary,
+            Q::COLUMN - 2 * PAD, PAD, TEST_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
     screen.Hide(true);
     return view;
 }
@@ -80,8 +100,10 @@ void BuildGraph(platform::graph::Graph& graph, const QuizFormResultPanelView& re
     const std::string topic = QuizSectionBuilder::OPEN_NODE;
     const std::string categories = "Quiz/QuizFormCategoryPanel/Open";
     const std::string forms = "Quiz/QuizFormListPanel/Open";
+    const std::string tests = "Quiz/QuizTestListPanel/Open";
     ScreenNode(graph, topic, QuizSectionBuilder::TOPIC_SCREEN)
         .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_FORM_BUTTON, categories)
+        .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_TEST_BUTTON, tests)
         .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_CLOSE_BUTTON, QuizSectionBuilder::CLOSE_NODE)
         .ExitLink(QuizSectionBuilder::CLOSE_NODE);
     ScreenNode(graph, categories, QuizFormListScreens::CATEGORY_SCREEN)
@@ -105,6 +127,13 @@ void BuildGraph(platform::graph::Graph& graph, const QuizFormResultPanelView& re
     ScreenNode(graph, "Quiz/QuizFormCategoryResultPanel/Open", QuizFormResultScreens::CATEGORY_RESULT_SCREEN)
         .LinkOnButton(Q_, QuizFormResultScreens::CATEGORY_RESULT_BACK, categories)
         .ExitLink(categories);
+    ScreenNode(graph, tests, QuizTestListScreen::SCREEN).LinkOnButton(Q_, QuizTestListScreen::BACK_BUTTON, topic).ExitLink(topic);
+    // The question screen's buttons write the attempt before they leave, so they move in code.
+    ScreenNode(graph, "Quiz/QuizTestQuestionPanel/Open", QuizTestQuestionScreen::SCREEN);
+    ScreenNode(graph, "Quiz/QuizTestResultPanel/Open", QuizTestResultScreen::SCREEN)
+        .LinkOnButton(Q_, QuizTestResultScreen::BACK_BUTTON, tests)
+        .LinkOnButton(Q_, QuizTestResultScreen::EXIT_BUTTON, topic)
+        .ExitLink(tests);
     platform::graph::GraphNode& close = graph.AddNode(QuizSectionBuilder::CLOSE_NODE);
     for (const std::string& screen : SCREENS) close.HideOnEnter(Q_, screen);
 }
@@ -122,6 +151,9 @@ QuizPanelView& QuizSectionBuilder::Build(SceneObject& parent, platform::graph::G
     QuizFormResultPanelView& result = QuizFormResultScreens::BuildResultScreen(root);
     panel.quizFormResultPanelView = &result;
     panel.quizFormCategoryResultView = &QuizFormResultScreens::BuildCategoryResultScreen(root);
+    panel.quizTestListPanelView = &QuizTestListScreen::Build(root);
+    panel.quizTestQuestionPanelView = &QuizTestQuestionScreen::Build(root);
+    panel.quizTestResultPanelView = &QuizTestResultScreen::Build(root);
     BuildGraph(graph, result);
     return panel;
 }

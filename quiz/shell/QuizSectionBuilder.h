@@ -23,6 +23,7 @@ public:
     // The topic screen's buttons, which the graph links.
     static constexpr const char* TOPIC_FORM_BUTTON = "TopicFormButton";
     static constexpr const char* TOPIC_CLOSE_BUTTON = "TopicClose";
+    static constexpr const char* TOPIC_TEST_BUTTON = "TopicTestButton";
 
     static QuizPanelView& Build(platform::runtime::SceneObject& parent, platform::graph::Graph& graph);
 };

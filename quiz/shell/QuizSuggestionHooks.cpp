@@ -35,4 +35,20 @@ void QuizSuggestionHooks::StopResumeQuizForm() {
     }
 }
 
+void QuizSuggestionHooks::SetSaveLatestQuizTestFinish(bool isFinish) {
+    if (Installed().setSaveLatestQuizTestFinish) {
+        Installed().setSaveLatestQuizTestFinish(isFinish);
+    } else {
+        Missing("record the last test's outcome");
+    }
+}
+
+void QuizSuggestionHooks::StopResumeQuizTest() {
+    if (Installed().stopResumeQuizTest) {
+        Installed().stopResumeQuizTest();
+    } else {
+        Missing("stop the test's resume offer");
+    }
+}
+
 } // namespace quiz
