@@ -1,8 +1,11 @@
 #include "diary/entries/Diary.h"
 
+#include "diary/entries/DiaryStoredTime.h"
 #include "foundation/dates/DeviceClock.h"
 
 #include <stdexcept>
+#include <string>
+#include <variant>
 #include <utility>
 
 namespace diary {
@@ -77,8 +80,11 @@ std::vector<foundation::DbValue> Diary::ToRow() const {
 }
 
 Diary Diary::FromRow(const foundation::DbRow& row) {
-    return Diary(row.Text("uid"), row.Text("userId"), foundation::DeviceClock::ToLocal(row.DateTime("time")),
-                 row.Text("emote"), row.Text("reason"), row.Text("note"));
+    const auto* text = std::get_if<std::string>(&row.Raw("time"));
+    // Anything but text fails in the row's own reading, with its own message.
+    foundation::DbDateTime stored = text ? ReadStoredTime(*text) : row.DateTime("time");
+    return Diary(row.Text("uid"), row.Text("userId"), foundation::DeviceClock::ToLocal(stored), row.Text("emote"),
+                 row.Text("reason"), row.Text("note"));
 }
 
 } // namespace diary
