@@ -1,4 +1,5 @@
 #include "app/AppScenes.h"
+#include "app/AppSound.h"
 #include "platform/driver/Launcher.h"
 
 #include <sys/stat.h>
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
     // folders 0700, whichever layer makes them.
     ::umask(077);
     return platform::driver::Launcher::Main(argc, argv,
-                                            {app::APP_TITLE, app::START_SCENE, app::RegisterAppScenes});
+                                            {app::APP_TITLE, app::START_SCENE, app::RegisterAppScenes,
+                                             app::AppSound::Start, app::AppSound::Stop});
 }

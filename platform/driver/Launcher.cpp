@@ -30,6 +30,19 @@ struct BackendShutdown {
     ~BackendShutdown() { backend::Backend::Uninstall(); }
 };
 
+// Declared before the runtime: the app's start hook runs first, its shutdown hook last.
+struct AppLifetime {
+    AppLifetime(const AppDescription& app, bool headless) : shutdown(app.shutdown) {
+        if (app.start) app.start(headless);
+    }
+    ~AppLifetime() {
+        if (shutdown) shutdown();
+    }
+    AppLifetime(const AppLifetime&) = delete;
+    AppLifetime& operator=(const AppLifetime&) = delete;
+    std::function<void()> shutdown;
+};
+
 // Loads the start scene on the virtual clock, before any window or script sees a frame.
 bool LoadStartScene(runtime::Runtime& runtime, const AppDescription& app) {
     if (app.registerScenes) app.registerScenes(runtime);
@@ -49,6 +62,7 @@ int RunHeadless(const LaunchOptions& options, const AppDescription& app) {
         Print(stderr, "The script was not run: " + error + "\n");
         return Launcher::EXIT_USAGE;
     }
+    AppLifetime lifetime(app, true);
     runtime::Runtime runtime;
     BackendShutdown backendShutdown;
     if (!options.dataFolder.empty()) runtime.App().SetDataFolder(options.dataFolder);
@@ -68,6 +82,7 @@ int RunHeadless(const LaunchOptions& options, const AppDescription& app) {
 }
 
 int RunWindow(const LaunchOptions& options, const AppDescription& app) {
+    AppLifetime lifetime(app, false);
     runtime::Runtime runtime;
     BackendShutdown backendShutdown;
     if (!options.dataFolder.empty()) runtime.App().SetDataFolder(options.dataFolder);

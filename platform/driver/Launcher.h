@@ -9,11 +9,15 @@ class Runtime;
 
 namespace platform::driver {
 
-// What the executable is: its title, the scenes it registers and the one it starts on.
+// What the executable is: its title, the scenes it registers and the one it starts on; what it
+// sets up before its scenes (told whether the run is headless) and releases as the run ends,
+// after the runtime and the backend are gone.
 struct AppDescription {
     std::string title;
     std::string startScene;
     std::function<void(runtime::Runtime& runtime)> registerScenes;
+    std::function<void(bool headless)> start = nullptr;
+    std::function<void()> shutdown = nullptr;
 };
 
 // The executable's main: parses the command line and runs the app in a window, or headless
