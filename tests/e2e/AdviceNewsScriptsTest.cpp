@@ -13,19 +13,12 @@
 
 namespace {
 
-std::filesystem::path FreshData(const std::string& name) {
-    const auto data = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data / "backend");
-    return data;
-}
-
 const std::filesystem::path SHOTS = std::filesystem::current_path() / "shots" / "advice-app";
 
 bool Shot(const std::string& name) { return std::filesystem::exists(SHOTS / (name + ".png")); }
 
 TEST(AdviceNewsScriptsTest, AnArticleReadToItsLastPageEarnsTheReadingPoints) {
-    const auto data = FreshData("advice-e2e");
+    const auto data = e2e::FreshData("advice-e2e");
     e2e::RegisterAccount(data, "ploy.advice@example.com", "pass1234");
     e2e::Played run = e2e::Play("advice_reading.txt", data, SHOTS);
     std::filesystem::remove_all(data);
@@ -37,7 +30,7 @@ TEST(AdviceNewsScriptsTest, AnArticleReadToItsLastPageEarnsTheReadingPoints) {
 }
 
 TEST(AdviceNewsScriptsTest, NewsDeclinedAtTheStartStaysAwayForTheRestOfTheDay) {
-    const auto data = FreshData("news-e2e");
+    const auto data = e2e::FreshData("news-e2e");
     e2e::RegisterAccount(data, "ploy.news@example.com", "pass1234");
     e2e::Played first = e2e::Play("news_decline.txt", data, SHOTS);
     EXPECT_EQ(first.exitCode, 0) << first.output;

@@ -56,6 +56,14 @@ inline Played Play(const std::string& script, const std::filesystem::path& data,
     return run;
 }
 
+// An empty data folder of the test's own (name and process id) with its backend folder made.
+inline std::filesystem::path FreshData(const std::string& name) {
+    const auto data = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "backend");
+    return data;
+}
+
 inline backend::EmbeddedBackendOptions BackendOptions(const std::filesystem::path& data) {
     backend::EmbeddedBackendOptions options;
     options.dataFolder = data / "backend";

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::filesystem::path FreshData(const std::string& name) {
-    const auto data = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data / "backend");
-    return data;
-}
-
 const std::filesystem::path SHOTS = std::filesystem::current_path() / "shots" / "home-app";
 
 TEST(HomeScriptsTest, EachRobotStandsOnTheHomeScene) {
@@ -31,7 +24,7 @@ TEST(HomeScriptsTest, EachRobotStandsOnTheHomeScene) {
     } runs[] = {{"home_robot_female.txt", "ploy.home@example.com", "Female"},
                 {"home_robot_male.txt", "tong.home@example.com", "Male"}};
     for (const auto& run : runs) {
-        const auto data = FreshData("home-e2e");
+        const auto data = e2e::FreshData("home-e2e");
         const std::string uid = e2e::RegisterAccount(data, run.email, "pass1234");
         e2e::OverwriteFields(data, "users/" + uid, {{"botGender", platform::backend::Value(run.gender)}});
         e2e::Played played = e2e::Play(run.script, data, SHOTS);
@@ -44,7 +37,7 @@ TEST(HomeScriptsTest, EachRobotStandsOnTheHomeScene) {
 }
 
 TEST(HomeScriptsTest, AMoodEntryToTheThankYouAndASecondWithinTheHour) {
-    const auto data = FreshData("mood-e2e");
+    const auto data = e2e::FreshData("mood-e2e");
     e2e::RegisterAccount(data, "ploy.mood@example.com", "pass1234");
     e2e::Played run = e2e::Play("mood_entry.txt", data, SHOTS);
     std::filesystem::remove_all(data);

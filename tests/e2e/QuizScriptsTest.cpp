@@ -13,15 +13,8 @@
 
 namespace {
 
-std::filesystem::path FreshData(const std::string& name) {
-    const auto data = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data / "backend");
-    return data;
-}
-
 TEST(QuizScriptsTest, AFormIsLeftResumedAndFinishedFromHome) {
-    const auto data = FreshData("quiz-e2e");
+    const auto data = e2e::FreshData("quiz-e2e");
     const auto shots = std::filesystem::current_path() / "shots" / "quiz-app";
     e2e::RegisterAccount(data, "fon.e2e@example.com", "pass1234");
 
@@ -32,7 +25,7 @@ TEST(QuizScriptsTest, AFormIsLeftResumedAndFinishedFromHome) {
 }
 
 TEST(QuizScriptsTest, ACategoryFinishedShowsItsChartAndStartsAgain) {
-    const auto data = FreshData("quiz-chart-e2e");
+    const auto data = e2e::FreshData("quiz-chart-e2e");
     const auto shots = std::filesystem::current_path() / "shots" / "quiz-app";
     const std::string uid = e2e::RegisterAccount(data, "kwan.e2e@example.com", "pass1234");
     using platform::backend::Value;
