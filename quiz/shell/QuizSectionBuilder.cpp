@@ -71,7 +71,7 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
 
     // The life-skill tests under it.
     constexpr float TEST_TOP = CARD_TOP + CARD_HEIGHT + Theme::SPACE_XL;
-    constexpr float TEST_HEIGHT = 440;
+    constexpr float TEST_HEIGHT = 520;
     SceneObject& tests = Q::Box(object, "TestCard", {Q::COLUMN, TEST_HEIGHT}, Q::M, TEST_TOP, Theme::CARD, Theme::CARD_RADIUS)
                              .GetSceneObject();
     platform::ui::Text& testHeading =

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
 #include "quiz/shell/QuizLayout.h"
+#include "quiz/shell/QuizLocalizedText.h"
 #include "quiz/testlist/QuizTestListPanelView.h"
 
 #include <memory>
@@ -68,8 +69,9 @@ QuizTestListPanelView& QuizTestListScreen::Build(SceneObject& parent) {
     Q::Pill(object, BACK_BUTTON, Q::L("quiz_back_button"), Theme::ButtonRole::Secondary, 260, Q::M, Q::M);
     platform::ui::Text& heading = Q::LeftLabel(object, "Title", Q::L("quiz_topic_test_title"), Role::Title, {Q::COLUMN, 90}, Q::M, Q::M + 120);
     heading.SetBold(true);
-    Q::LeftLabel(object, "Subtitle", Q::L("quiz_test_list_subtitle"), Role::Body, {Q::COLUMN, 70}, Q::M, Q::M + 220,
-                 Theme::TEXT_SECONDARY);
+    platform::ui::Text& subtitle = Q::LeftLabel(object, "Subtitle", Q::L("quiz_test_list_subtitle"), Role::Body, {Q::COLUMN, 70},
+                                                Q::M, Q::M + 220, Theme::TEXT_SECONDARY);
+    subtitle.GetSceneObject().AddComponent<QuizLocalizedText>().key = "quiz_test_list_subtitle";
     SceneObject& list = Q::ListArea(object, "List", LIST_TOP, Q::M);
     view.cells.cellObject = Cell();
     view.cells.contentTransform = list.GetComponent<platform::ui::ScrollView>()->Content();

@@ -123,17 +123,20 @@ foundation::ResourceTemplate<foundation::BaseCell<QuizTestQuestionCellBean>> Cel
         SceneObject& cell = parent->CreateChild("QuizTestQuestionCell");
         platform::ui::RectTransform::Of(cell).SetSizeDelta({Q::COLUMN, 600});
         auto& view = cell.AddComponent<Cell>();
-        view.cellCanvasGroup = &cell.AddComponent<platform::ui::CanvasGroup>();
-        Q::Fill(cell, "Card", Theme::CARD, Theme::CARD_RADIUS);
-        platform::ui::Text& question = Q::LeftLabel(cell, "Question", "", Role::Body,
+        // The question fades once answered; the finish button beside it stays as it is.
+        SceneObject& body = cell.CreateChild("Body");
+        Theme::Stretch(body);
+        view.cellCanvasGroup = &body.AddComponent<platform::ui::CanvasGroup>();
+        Q::Fill(body, "Card", Theme::CARD, Theme::CARD_RADIUS);
+        platform::ui::Text& question = Q::LeftLabel(body, "Question", "", Role::Body,
                                                     {CHOICE_WIDTH - INFO_SIZE - Theme::SPACE_S, Cell::QUESTION_HEIGHT},
                                                     Cell::PADDING, Cell::PADDING);
         question.SetBold(true);
         view.questionText = &question;
-        view.infoButton = &Q::Pill(cell, QuizTestQuestionScreen::INFO_BUTTON, "i", Theme::ButtonRole::Secondary, INFO_SIZE,
+        view.infoButton = &Q::Pill(body, QuizTestQuestionScreen::INFO_BUTTON, "i", Theme::ButtonRole::Secondary, INFO_SIZE,
                                    Q::COLUMN - Cell::PADDING - INFO_SIZE, Cell::PADDING);
         platform::ui::RectTransform::Of(view.infoButton->GetSceneObject()).SetSizeDelta({INFO_SIZE, INFO_SIZE});
-        for (int i = 0; i < QuizTestQuestionScreen::CHOICE_BUTTONS; ++i) view.choiceList.emplace_back(&ChoiceButton(cell, i));
+        for (int i = 0; i < QuizTestQuestionScreen::CHOICE_BUTTONS; ++i) view.choiceList.emplace_back(&ChoiceButton(body, i));
         view.resultButton = &Q::Pill(cell, QuizTestQuestionScreen::FINISH_BUTTON, Q::L("quiz_test_question_finish_button"),
                                      Theme::ButtonRole::Primary, CHOICE_WIDTH, Cell::PADDING, 0);
         // The pop-up is the screen's one: its content and background are the cell's too.
