@@ -4,7 +4,7 @@
 #include "foundation/providers/PodProvider.h"
 #include "home/robot/ClickBonus.h"
 #include "home/state/HomePod.h"
-#include "home/scene/PersonalizePod.h"
+#include "home/personalize/PersonalizePod.h"
 #include "quiz/shell/QuizSuggestionHooks.h"
 
 namespace home {

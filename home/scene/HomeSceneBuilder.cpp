@@ -27,6 +27,10 @@
 #include "home/navbar/FloatNavigationPanelVIew.h"
 #include "home/navbar/NavigationBars.h"
 #include "home/navbar/TopNavigationPanelView.h"
+#include "home/panel/GreetingView.h"
+#include "home/panel/HomePanelBuilder.h"
+#include "home/panel/HomePanelView.h"
+#include "home/personalize/PersonalizeView.h"
 #include "home/robot/RobotBuilder.h"
 #include "home/robot/RobotView.h"
 #include "home/scene/HomeGraphRules.h"
@@ -110,6 +114,10 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
 
     StandInHomeCard::Build(canvas);
     RobotView& robot = RobotBuilder::Build(canvas, {0, ROBOT_Y});
+    HomePanelBuilder::Views homePanel = HomePanelBuilder::Build(
+        canvas, robot, {RobotBuilder::FIGURE_SIZE.x / 2 + Theme::SPACE_S, ROBOT_Y - RobotBuilder::FIGURE_SIZE.y / 4});
+    // The prompts come later; the choice already sets the suggestion state.
+    auto& personalize = canvas.CreateChild("Personalize").AddComponent<PersonalizeView>();
     // Under the sections, so that a section's own buttons stay on top where they meet the bars.
     NavigationBars::Bars bars = NavigationBars::Build(canvas);
     for (const char* panelName : PANELS) {
@@ -198,6 +206,9 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     root.allTutorialPanelView = &tutorialList;
     root.tutorialsManager = &tutorials;
     root.homePanelInit = StandInHomeCard::InitInPlaceOfHomePanel;
+    root.homePanelView = &homePanel.panel;
+    root.personalizeView = &personalize;
+    root.greetingView = &homePanel.greeting;
     rootObject.SetActive(true);
 }
 

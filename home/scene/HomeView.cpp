@@ -3,6 +3,7 @@
 #include "accounts/profile/ProfilePanelView.h"
 #include "accounts/record/UserPod.h"
 #include "accounts/settings/SettingsPanelView.h"
+#include "diary/badmood/DiaryEmailPod.h"
 #include "diary/screen/DiaryMoodPanelView.h"
 #include "diary/stats/StatsPanelView.h"
 #include "foundation/errors/ErrorFactory.h"
@@ -15,10 +16,13 @@
 #include "home/navbar/BottomNavigationPanelView.h"
 #include "home/navbar/FloatNavigationPanelVIew.h"
 #include "home/navbar/TopNavigationPanelView.h"
+#include "home/panel/GreetingView.h"
+#include "home/panel/HomePanelView.h"
+#include "home/personalize/PersonalizeView.h"
 #include "home/robot/RobotPod.h"
 #include "home/robot/RobotSkeletonPod.h"
 #include "home/robot/RobotView.h"
-#include "home/scene/PersonalizePod.h"
+#include "home/personalize/PersonalizePod.h"
 #include "home/state/HomePod.h"
 #include "home/tutorial/AllTutorialPanelView.h"
 #include "home/tutorial/TutorialsManager.h"
@@ -126,8 +130,17 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
     if (homePanelInit) {
         homePanelInit(*homePod);
     }
+    if (homePanelView) {
+        homePanelView->Init(*homePod);
+    }
     if (diaryMoodPanelView && robotView) {
         diaryMoodPanelView->Init(*robotView.Get());
+    }
+    if (personalizeView && robotView) {
+        personalizeView->Init(*robotView.Get());
+    }
+    if (greetingView && robotView) {
+        greetingView->Init(*homePod, *robotView.Get());
     }
     if (profilePanelView) {
         profilePanelView->Init();
@@ -158,6 +171,7 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
     }
     GetUserData();
     GetPoint();
+    PodProvider::Instance().Get<diary::DiaryEmailPod>().Init();
     if (!IsNewsOpen && newsPanelView) {
         newsPanelView->OpenNewsPanel();
     }

@@ -33,7 +33,10 @@ namespace home {
 class AllTutorialPanelView;
 class BottomNavigationPanelView;
 class FloatNavigationPanelVIew;
+class GreetingView;
+class HomePanelView;
 class HomePod;
+class PersonalizeView;
 class RobotView;
 class TopNavigationPanelView;
 class TutorialsManager;
@@ -56,6 +59,9 @@ public:
     platform::runtime::Handle<diary::StatsPanelView> statsPanelView;
     platform::runtime::Handle<help::AdvicePanelView> advicePanelView;
     platform::runtime::Handle<help::NewsPanelView> newsPanelView;
+    platform::runtime::Handle<HomePanelView> homePanelView;
+    platform::runtime::Handle<PersonalizeView> personalizeView;
+    platform::runtime::Handle<GreetingView> greetingView;
     platform::runtime::Handle<TopNavigationPanelView> topNavigationPanelView;
     platform::runtime::Handle<BottomNavigationPanelView> bottomNavigationPanelView;
     platform::runtime::Handle<FloatNavigationPanelVIew> floatNavigationPanelView;

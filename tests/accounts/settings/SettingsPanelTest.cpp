@@ -12,7 +12,7 @@
 #include "foundation/sound/UISoundLibrary.h"
 #include "home/robot/ClickBonus.h"
 #include "home/state/HomePod.h"
-#include "home/scene/PersonalizePod.h"
+#include "home/personalize/PersonalizePod.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

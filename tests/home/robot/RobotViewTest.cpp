@@ -53,6 +53,9 @@ TEST_F(RobotViewTest, TheFiveThousandthTapEarnsTheBonusOnce) {
 TEST_F(RobotViewTest, CompletionsFollowTheCurrentFigure) {
     NewUser("cycles@example.com", foundation::BotGender::Female);
     LoadHome();
+    // The greeting's end plays Idle1 anew.
+    runtime.AdvanceMillis(3000);
+    Settle();
     home::RobotSkeletonView& skeleton = *Robot().SkeletonView();
     platform::skeleton::SkeletonFigure* female = skeleton.FemaleFigure();
     ASSERT_EQ(skeleton.SkeletonObject(), female);

@@ -1,6 +1,6 @@
 #include "foundation/providers/PodProvider.h"
 #include "home/robot/ClickBonus.h"
-#include "home/scene/PersonalizePod.h"
+#include "home/personalize/PersonalizePod.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/platform/prefs/DefaultPreferencesFixture.h"

@@ -57,6 +57,9 @@ TEST_F(HomeSceneTest, EveryStartShowsTheRobotOfTheSignedInUser) {
     EXPECT_TRUE(FemaleFigureShown());
     EXPECT_EQ(foundation::LocalizationPackage::Instance().CurrentLanguage(), "Female");
     EXPECT_EQ(Greeting(), "สวัสดีค่ะ " + Pod().GetUserBean()->nickName);
+    EXPECT_EQ(Robot()->SkeletonView()->SkeletonObject()->CurrentAnimation(), "Hello") << "the greeting";
+    runtime.AdvanceMillis(3000);
+    Settle();
     EXPECT_EQ(Robot()->SkeletonView()->SkeletonObject()->CurrentAnimation(), "Idle1");
     EXPECT_TRUE(foundation::PreferencesExtension::GetBool(accounts::UserPod::IS_LOGIN));
     Shot("home_female");
