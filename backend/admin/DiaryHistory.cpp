@@ -3,6 +3,7 @@
 #include "backend/store/DocumentStore.h"
 
 #include <array>
+#include <ctime>
 #include <random>
 
 namespace backend::admin {
@@ -68,6 +69,28 @@ std::vector<DiaryHistory::Entry> DiaryHistory::Make(std::int64_t lastDay, int da
         }
     }
     return entries;
+}
+
+std::int64_t DiaryHistory::LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::chrono::year_month_day date{std::chrono::year{local.tm_year + 1900},
+                                           std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                           std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return std::chrono::sys_days{date}.time_since_epoch().count();
+}
+
+std::chrono::system_clock::time_point DiaryHistory::LocalToUniversal(std::int64_t localDay, int minuteOfDay) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{localDay}}};
+    std::tm local{};
+    local.tm_year = static_cast<int>(date.year()) - 1900;
+    local.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    local.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    local.tm_hour = minuteOfDay / 60;
+    local.tm_min = minuteOfDay % 60;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
 int DiaryHistory::Write(store::DocumentStore& store, const std::string& uid, const std::vector<Entry>& entries,

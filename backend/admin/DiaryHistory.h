@@ -33,6 +33,10 @@ public:
     // Universal time of a local day and minute; the tool uses the machine's zone.
     using ToUniversal = std::function<std::chrono::system_clock::time_point(std::int64_t localDay, int minuteOfDay)>;
 
+    // The machine's local calendar: today's day number, and the moment a local day and minute is.
+    static std::int64_t LocalToday();
+    static std::chrono::system_clock::time_point LocalToUniversal(std::int64_t localDay, int minuteOfDay);
+
     // Adds the entries as documents of "users/{uid}/diaryList"; returns how many.
     static int Write(store::DocumentStore& store, const std::string& uid, const std::vector<Entry>& entries,
                      const ToUniversal& toUniversal);

@@ -66,28 +66,6 @@ int Recover(const AdminCommand& command) {
     return 0;
 }
 
-// Days since 1970-01-01 on the machine's local calendar.
-std::int64_t LocalDayOf(std::time_t moment) {
-    std::tm local{};
-    localtime_r(&moment, &local);
-    const auto date = std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
-                                                  std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-                                                  std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
-    return std::chrono::sys_days{date}.time_since_epoch().count();
-}
-
-std::chrono::system_clock::time_point LocalToUniversal(std::int64_t localDay, int minuteOfDay) {
-    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{localDay}}};
-    std::tm local{};
-    local.tm_year = static_cast<int>(date.year()) - 1900;
-    local.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-    local.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    local.tm_hour = minuteOfDay / 60;
-    local.tm_min = minuteOfDay % 60;
-    local.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&local));
-}
-
 int OpenBackend(const AdminCommand& command) {
     backend::EmbeddedBackendOptions options;
     options.dataFolder = command.BackendFolder();
@@ -114,9 +92,9 @@ int OpenBackend(const AdminCommand& command) {
             std::cerr << "backend-admin: no account with the e-mail " << command.email << "\n";
             return 1;
         }
-        const std::int64_t today = LocalDayOf(std::time(nullptr));
+        const std::int64_t today = DiaryHistory::LocalToday();
         auto entries = DiaryHistory::Make(today, command.days, static_cast<std::uint32_t>(today));
-        const int written = DiaryHistory::Write(embedded.Store(), user->uid, entries, LocalToUniversal);
+        const int written = DiaryHistory::Write(embedded.Store(), user->uid, entries, DiaryHistory::LocalToUniversal);
         std::cout << "Wrote " << written << " diary entries over " << command.days << " days for " << command.email << "\n";
         break;
     }

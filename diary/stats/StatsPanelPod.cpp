@@ -1,10 +1,14 @@
 #include "diary/stats/StatsPanelPod.h"
 
 #include "diary/entries/DiaryRepository.h"
+#include "diary/entries/DiarySpan.h"
+#include "foundation/dates/DateTimeExtension.h"
 #include "foundation/dates/DeviceClock.h"
 #include "foundation/providers/RepositoryProvider.h"
 
 namespace diary {
+
+using foundation::DateTime;
 
 StatsPanelPod::StatsPanelPod() : StatsPanelPod(foundation::RepositoryProvider::Instance().Get<DiaryRepository>()) {}
 
@@ -24,7 +28,27 @@ platform::rx::Observable<DiaryNoteCellDataList> StatsPanelPod::GetDiaryNoteCellL
 }
 
 platform::rx::Observable<std::vector<Diary>> StatsPanelPod::GetDiaryWeeky(foundation::DateTime date) {
-    return diaryRepository->GetDiaryDataListByWeek(date);
+    const DiarySpan week = DiarySpan::Week(date);
+    const DateTime sunday = week.lower;
+    const DateTime saturday = foundation::DateTimeExtension::StartOfDay(week.upper);
+    if (foundation::DateTimeExtension::StartOfMonth(sunday) == foundation::DateTimeExtension::StartOfMonth(saturday)) {
+        return diaryRepository->GetDiaryDataListByWeek(date);
+    }
+    // A week across two months: the store answers a week from one month only (its local copy
+    // may hold just this month, its backend read is by month), so read both months whole.
+    DiaryRepository* repository = diaryRepository;
+    return repository->GetDiaryDataListByMonth(sunday).SelectMany([repository, saturday, week](const std::vector<Diary>& first) {
+        return repository->GetDiaryDataListByMonth(saturday).Map([first, week](const std::vector<Diary>& second) {
+            std::vector<Diary> entries;
+            for (const std::vector<Diary>* list : {&second, &first}) {
+                for (const Diary& entry : *list) {
+                    if (week.Contains(entry.time)) entries.push_back(entry);
+                }
+            }
+            DiarySpan::SortNewestFirst(entries);
+            return entries;
+        });
+    });
 }
 
 std::string StatsPanelPod::GetThaiMonthAbbreviations(const std::string& month) const {

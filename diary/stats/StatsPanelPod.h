@@ -42,7 +42,8 @@ public:
     platform::rx::Observable<foundation::DateTime> GetToday();
     // The reason list, kept in diaryCellDataList.
     platform::rx::Observable<DiaryNoteCellDataList> GetDiaryNoteCellList();
-    // The entries of the Sunday-to-Saturday week holding date, newest first.
+    // The entries of the Sunday-to-Saturday week holding date, newest first, also where the week
+    // runs across two months.
     platform::rx::Observable<std::vector<Diary>> GetDiaryWeeky(foundation::DateTime date);
     std::string GetThaiMonthAbbreviations(const std::string& month) const;
     // The reason's icon key; DEFAULT_REASON_ICON when the reason is not in the list.

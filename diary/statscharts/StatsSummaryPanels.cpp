@@ -30,7 +30,7 @@ platform::rx::Observable<StatsSummaryItems> StatsWeeklySummaryPanelPod::GetDialy
 
 platform::rx::Observable<StatsSummaryItems> StatsMonthlySummaryPanelPod::GetMonthlyCellList(DateTime date) {
     const DiarySpan week = DiarySpan::Week(date);
-    return diaryRepository->GetDiaryDataListByWeek(date).Map([this, week](std::vector<Diary> entries) {
+    return statsPanelPod->GetDiaryWeeky(date).Map([this, week](std::vector<Diary> entries) {
         std::erase_if(entries, [&](const Diary& d) { return !week.Contains(d.time); });
         summaryCellDataList = StatsSummaryItemList::Monthly(entries);
         return summaryCellDataList;
@@ -114,7 +114,7 @@ platform::rx::Observable<StatsSummaryItems> StatsMonthlySummaryPanelView::Read(D
     return pod->GetMonthlyCellList(selected);
 }
 void StatsMonthlySummaryPanelView::MakePod() {
-    pod = std::make_unique<StatsMonthlySummaryPanelPod>(statsPanelPod->Repository());
+    pod = std::make_unique<StatsMonthlySummaryPanelPod>(statsPanelPod->Repository(), *statsPanelPod);
 }
 
 } // namespace diary

@@ -29,13 +29,15 @@ private:
 // The items of the monthly summary: the selected week's entries by day.
 class StatsMonthlySummaryPanelPod {
 public:
-    explicit StatsMonthlySummaryPanelPod(DiaryRepository& repository) : diaryRepository(&repository) {}
+    StatsMonthlySummaryPanelPod(DiaryRepository& repository, StatsPanelPod& statsPanelPod)
+        : diaryRepository(&repository), statsPanelPod(&statsPanelPod) {}
     platform::rx::Observable<StatsSummaryItems> GetMonthlyCellList(foundation::DateTime date);
 
     StatsSummaryItems summaryCellDataList;
 
 private:
     DiaryRepository* diaryRepository;
+    StatsPanelPod* statsPanelPod;
 };
 
 // A summary list under a chart tab: loads when its state is entered.
