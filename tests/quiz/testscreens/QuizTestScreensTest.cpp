@@ -214,5 +214,51 @@ TEST_F(QuizTestScreensTest, TheFinishWritesNoDoneAttemptWhileAQuestionIsUnanswer
     EXPECT_NE(CellOf(MONEY_QUESTIONS), nullptr) << "the open question is brought up";
 }
 
+TEST_F(QuizTestScreensTest, AFailedAttemptsReadIsRetriedForTheSameTestsWithoutLeavingTheOverlay) {
+    Open();
+    StoreAttempt("help", "t2_asking_help", false, {1});
+    App().Auth().SignOut();
+    ASSERT_TRUE(Press(QuizSectionBuilder::TOPIC_TEST_BUTTON));
+    ASSERT_EQ(DialogProbe::Dialogs(runtime).size(), 1u);
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+    EXPECT_EQ(TestCell(HELP_TITLE), nullptr) << "empty until the retry succeeds";
+    App().Auth().SignInWithEmailAndPassword("quiz-user@example.com", PASSWORD).Wait();
+    ASSERT_TRUE(PressDialog(L("error_retry")));
+    EXPECT_EQ(Badge(HELP_TITLE), "ทำต่อ");
+    EXPECT_EQ(foundation::APILoading::Instance().ShowCount(), 0);
+}
+
+TEST_F(QuizTestScreensTest, AOneQuestionTestWithoutBandsFinishesToItsTotalAndAWordOfItsOwn) {
+    using platform::backend::ValueArray;
+    using platform::backend::ValueMap;
+    embedded->Store().Set("quizTestCategory/t0_one", {{"id", Value(9)}, {"title", Value("ข้อเดียว")}, {"header", Value("ข้อเดียว")},
+                                                      {"description", Value("")}, {"isActive", Value(true)}, {"order", Value(0)},
+                                                      {"results", Value(ValueArray{})}});
+    ValueArray choices;
+    for (int i = 0; i < 4; ++i) {
+        choices.emplace_back(ValueMap{{"choiceText", Value("ข้อ " + std::to_string(i))}, {"score", Value(i)}, {"sizeImage", Value(7)}});
+    }
+    embedded->Store().Set("quizTestCategory/t0_one/quizTestQuestions/q1",
+                          {{"id", Value(1)}, {"isActive", Value(true)}, {"questionText", Value("คำถามเดียว")}, {"choices", Value(choices)},
+                           {"order", Value(1)}, {"indexChoiceShowAdvice", Value(0)}, {"adviceDescription", Value("")},
+                           {"adviceHeader", Value("")}, {"adviceTitle", Value("")}});
+    OpenList();
+    EnterTest("ข้อเดียว");
+    const auto& items = TestQuestions().quizTestQuestionReuseScrollView->CellData();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Type, QuizTestQuestionCellType::FinishedButton);
+    int shown = 0;
+    for (const auto& button : CellOf(1)->GetChoiceList()) shown += button->GetSceneObject().ActiveSelf();
+    EXPECT_EQ(shown, 4) << "a picture size beyond the lists still draws";
+    ASSERT_TRUE(AnswerTest(1, 0));
+    EXPECT_FALSE(AdviceShows()) << "no advice header: no pop-up";
+    ASSERT_TRUE(AnswerTest(1, 3));
+    ASSERT_TRUE(FinishTest());
+    EXPECT_EQ(Node(), "Quiz/QuizTestResultPanel/Open");
+    EXPECT_EQ(TextOf(TestResult().scoreText), "3");
+    EXPECT_EQ(TextOf(TestResult().headerText), L("quiz_test_result_none_header"));
+    EXPECT_EQ(Events("quiz").back().back(), "status=ดูผลลัพธ์");
+}
+
 } // namespace
 } // namespace quiz::testing
