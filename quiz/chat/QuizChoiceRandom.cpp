@@ -1,9 +1,22 @@
 #include "quiz/chat/QuizChoiceRandom.h"
 
+#include "platform/runtime/Runtime.h"
+
 namespace quiz {
 
+namespace {
+
+uint32_t FirstSeed() {
+    // On the virtual clock (headless runs and tests) every run plays the same order.
+    const auto* runtime = platform::runtime::Runtime::Current();
+    if (runtime && runtime->GetClockMode() == platform::runtime::ClockMode::Virtual) return QuizChoiceRandom::HEADLESS_SEED;
+    return std::random_device{}();
+}
+
+} // namespace
+
 std::mt19937& QuizChoiceRandom::Generator() {
-    static std::mt19937 generator{std::random_device{}()};
+    static std::mt19937 generator{FirstSeed()};
     return generator;
 }
 

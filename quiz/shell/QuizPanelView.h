@@ -5,6 +5,7 @@
 
 namespace quiz {
 
+class QuizChatPanelView;
 class QuizFormCategoryPanelView;
 class QuizFormCategoryResultView;
 class QuizFormListPanelView;
@@ -12,12 +13,12 @@ class QuizFormQuestionPanelView;
 class QuizFormResultPanelView;
 class QuizTestListPanelView;
 class QuizTestQuestionPanelView;
+class QuizResultPanelView;
+class QuizSituationCategoryPanelView;
 class QuizTestResultPanelView;
 class QuizToppicPanelView;
 
-// The quiz panel's root in the home scene: initialises its screens once, in order. The chat
-// quizzes' and the tests' screens join the order when they are built (chat, chat result and
-// situation categories after the topic screen; the three test screens at the end).
+// The quiz panel's root in the home scene: initialises its screens once, in order.
 class QuizPanelView : public platform::runtime::Component {
 public:
     // Called once by the home scene's root while it initialises its panels.
@@ -25,6 +26,9 @@ public:
 
     // Scene fields.
     platform::runtime::Handle<QuizToppicPanelView> quizToppicPanelView;
+    platform::runtime::Handle<QuizChatPanelView> quizChatPanelView;
+    platform::runtime::Handle<QuizResultPanelView> quizResultPanelView;
+    platform::runtime::Handle<QuizSituationCategoryPanelView> quizSituationsPanelView;
     platform::runtime::Handle<QuizFormCategoryPanelView> quizFormCategoryPanelView;
     platform::runtime::Handle<QuizFormListPanelView> quizFormListPanelView;
     platform::runtime::Handle<QuizFormQuestionPanelView> quizFormQuestionPanelView;

@@ -6,6 +6,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIView.h"
+#include "quiz/chat/QuizChatPanelView.h"
+#include "quiz/chat/QuizChatScreen.h"
+#include "quiz/chatresult/QuizChatResultScreen.h"
+#include "quiz/chatresult/QuizResultPanelView.h"
 #include "quiz/formlists/QuizFormCategoryPanelView.h"
 #include "quiz/formlists/QuizFormListPanelView.h"
 #include "quiz/formlists/QuizFormListScreens.h"
@@ -18,6 +22,8 @@
 #include "quiz/shell/QuizLocalizedText.h"
 #include "quiz/shell/QuizPanelView.h"
 #include "quiz/shell/QuizToppicPanelView.h"
+#include "quiz/situations/QuizSituationCategoryPanelView.h"
+#include "quiz/situations/QuizSituationsScreen.h"
 #include "quiz/testlist/QuizTestListPanelView.h"
 #include "quiz/testlist/QuizTestListScreen.h"
 #include "quiz/testquestions/QuizTestQuestionPanelView.h"
@@ -40,7 +46,8 @@ using Role = Theme::TextRole;
 const std::vector<std::string> SCREENS = {QuizSectionBuilder::TOPIC_SCREEN, QuizFormListScreens::CATEGORY_SCREEN,
                                           QuizFormListScreens::LIST_SCREEN, QuizFormQuestionScreen::SCREEN,
                                           QuizFormResultScreens::RESULT_SCREEN, QuizFormResultScreens::CATEGORY_RESULT_SCREEN,
-                                          QuizTestListScreen::SCREEN, QuizTestQuestionScreen::SCREEN, QuizTestResultScreen::SCREEN};
+                                          QuizTestListScreen::SCREEN, QuizTestQuestionScreen::SCREEN, QuizTestResultScreen::SCREEN,
+                                          QuizSituationsScreen::SCREEN, QuizChatScreen::SCREEN, QuizChatResultScreen::SCREEN};
 
 QuizToppicPanelView& BuildTopic(SceneObject& parent) {
     platform::ui::UIView& screen = Q::Screen(parent, QuizSectionBuilder::TOPIC_SCREEN);
@@ -81,6 +88,22 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
                  Theme::TEXT_SECONDARY);
     Q::Pill(tests, QuizSectionBuilder::TOPIC_TEST_BUTTON, Q::L("quiz_topic_test_button"), Theme::ButtonRole::Primary,
             Q::COLUMN - 2 * PAD, PAD, TEST_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
+
+    // The chat quizzes last.
+    constexpr float CHAT_TOP = TEST_TOP + TEST_HEIGHT + Theme::SPACE_L;
+    constexpr float CHAT_HEIGHT = 440;
+    SceneObject& chat = Q::Box(object, "ChatCard", {Q::COLUMN, CHAT_HEIGHT}, Q::M, CHAT_TOP, Theme::CARD, Theme::CARD_RADIUS)
+                            .GetSceneObject();
+    platform::ui::Text& chatHeading =
+        Q::LeftLabel(chat, "Heading", Q::L("quiz_topic_chat_title"), Role::Heading, {Q::COLUMN - 2 * PAD, 80}, PAD, PAD + 8);
+    chatHeading.SetBold(true);
+    Q::LeftLabel(chat, "Description", Q::L("quiz_topic_chat_desc"), Role::Body, {Q::COLUMN - 2 * PAD, 160}, PAD, PAD + 96,
+                 Theme::TEXT_SECONDARY)
+        .GetSceneObject()
+        .AddComponent<QuizLocalizedText>()
+        .key = "quiz_topic_chat_desc";
+    Q::Pill(chat, QuizSectionBuilder::TOPIC_CHAT_BUTTON, Q::L("quiz_topic_chat_button"), Theme::ButtonRole::Primary,
+            Q::COLUMN - 2 * PAD, PAD, CHAT_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
     screen.Hide(true);
     return view;
 }
@@ -101,9 +124,11 @@ void BuildGraph(platform::graph::Graph& graph, const QuizFormResultPanelView& re
     const std::string categories = "Quiz/QuizFormCategoryPanel/Open";
     const std::string forms = "Quiz/QuizFormListPanel/Open";
     const std::string tests = "Quiz/QuizTestListPanel/Open";
+    const std::string situations = "Quiz/QuizSituationsPanel/Open";
     ScreenNode(graph, topic, QuizSectionBuilder::TOPIC_SCREEN)
         .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_FORM_BUTTON, categories)
         .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_TEST_BUTTON, tests)
+        .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_CHAT_BUTTON, situations)
         .LinkOnButton(Q_, QuizSectionBuilder::TOPIC_CLOSE_BUTTON, QuizSectionBuilder::CLOSE_NODE)
         .ExitLink(QuizSectionBuilder::CLOSE_NODE);
     ScreenNode(graph, categories, QuizFormListScreens::CATEGORY_SCREEN)
@@ -134,6 +159,17 @@ void BuildGraph(platform::graph::Graph& graph, const QuizFormResultPanelView& re
         .LinkOnButton(Q_, QuizTestResultScreen::BACK_BUTTON, tests)
         .LinkOnButton(Q_, QuizTestResultScreen::EXIT_BUTTON, topic)
         .ExitLink(tests);
+    ScreenNode(graph, situations, QuizSituationsScreen::SCREEN)
+        .LinkOnButton(Q_, QuizSituationsScreen::BACK_BUTTON, topic)
+        .ExitLink(topic);
+    // Leaving the chat writes nothing: the save keeps the last situation left with the next button.
+    ScreenNode(graph, "Quiz/QuizChatPanel/Open", QuizChatScreen::SCREEN)
+        .LinkOnButton(Q_, QuizChatScreen::EXIT_BUTTON, situations)
+        .ExitLink(situations);
+    ScreenNode(graph, "Quiz/QuizResultPanel/Open", QuizChatResultScreen::SCREEN)
+        .LinkOnButton(Q_, QuizChatResultScreen::BACK_BUTTON, situations)
+        .LinkOnButton(Q_, QuizChatResultScreen::EXIT_BUTTON, topic)
+        .ExitLink(situations);
     platform::graph::GraphNode& close = graph.AddNode(QuizSectionBuilder::CLOSE_NODE);
     for (const std::string& screen : SCREENS) close.HideOnEnter(Q_, screen);
 }
@@ -145,6 +181,9 @@ QuizPanelView& QuizSectionBuilder::Build(SceneObject& parent, platform::graph::G
     Theme::Stretch(root);
     auto& panel = root.AddComponent<QuizPanelView>();
     panel.quizToppicPanelView = &BuildTopic(root);
+    panel.quizSituationsPanelView = &QuizSituationsScreen::Build(root);
+    panel.quizChatPanelView = &QuizChatScreen::Build(root);
+    panel.quizResultPanelView = &QuizChatResultScreen::Build(root);
     panel.quizFormCategoryPanelView = &QuizFormListScreens::BuildCategoryScreen(root);
     panel.quizFormListPanelView = &QuizFormListScreens::BuildListScreen(root);
     panel.quizFormQuestionPanelView = &QuizFormQuestionScreen::Build(root);

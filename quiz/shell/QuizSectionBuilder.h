@@ -24,6 +24,7 @@ public:
     static constexpr const char* TOPIC_FORM_BUTTON = "TopicFormButton";
     static constexpr const char* TOPIC_CLOSE_BUTTON = "TopicClose";
     static constexpr const char* TOPIC_TEST_BUTTON = "TopicTestButton";
+    static constexpr const char* TOPIC_CHAT_BUTTON = "TopicChatButton";
 
     static QuizPanelView& Build(platform::runtime::SceneObject& parent, platform::graph::Graph& graph);
 };
