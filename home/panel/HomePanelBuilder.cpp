@@ -8,6 +8,7 @@
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace home {
 
@@ -16,20 +17,24 @@ using platform::runtime::SceneObject;
 
 HomePanelBuilder::Views HomePanelBuilder::Build(SceneObject& canvas, RobotView& robot,
                                                 platform::runtime::Vector2 bonusCentre) {
-    constexpr float BONUS_WIDTH = 220;
+    // A round button; its halo, 2.5 times as wide at the pulse's height, stays on the screen.
+    constexpr float BONUS_SIZE = Theme::PRIMARY_BUTTON_HEIGHT;
     SceneObject& panelObject = canvas.CreateChild(PANEL);
     Theme::Stretch(panelObject);
     SceneObject& bonus = panelObject.CreateChild(BONUS);
-    Theme::Place(bonus, {BONUS_WIDTH, Theme::PRIMARY_BUTTON_HEIGHT}, bonusCentre);
+    Theme::Place(bonus, {BONUS_SIZE, BONUS_SIZE}, bonusCentre);
     // The halo that pulses out from behind the button.
     SceneObject& effectObject = bonus.CreateChild(BONUS_EFFECT);
     Theme::Stretch(effectObject);
     auto& effect = effectObject.AddComponent<platform::ui::Image>();
     effect.SetColor(Theme::SECONDARY);
-    effect.SetCornerRadius(Theme::PRIMARY_BUTTON_HEIGHT / 2);
+    effect.SetCornerRadius(BONUS_SIZE / 2);
     platform::ui::Button& button =
         Theme::PillButton(bonus, BONUS_BUTTON, CATEGORY, foundation::LocalizeManager::GetLocalize("home_idle_bonus_button"),
-                          Theme::ButtonRole::Primary, BONUS_WIDTH);
+                          Theme::ButtonRole::Primary, BONUS_SIZE);
+    if (SceneObject* label = button.GetSceneObject().FindChild("Label")) {
+        label->GetComponent<platform::ui::Text>()->SetFontSize(Theme::CAPTION_SIZE);
+    }
     bonus.SetActive(false);
 
     auto& panel = panelObject.AddComponent<HomePanelView>();

@@ -17,10 +17,11 @@ void HomeHooks::Install() {
         foundation::PodProvider::Instance().Get<HomePod>().isGreeting = false;
         ClickBonus::Reset();
     });
-    // The run's resume flag comes with the suggestion state; until then the stored flag only.
-    quiz::QuizSuggestionHooks::Install(
-        {[](bool isFinish) { foundation::PodProvider::Instance().Get<PersonalizePod>().SetSaveLatestQuizFormFinish(isFinish); },
-         {}});
+    auto personalize = [] { return &foundation::PodProvider::Instance().Get<PersonalizePod>(); };
+    quiz::QuizSuggestionHooks::Install({[personalize](bool isFinish) { personalize()->SetSaveLatestQuizFormFinish(isFinish); },
+                                        [personalize] { personalize()->isCanGoResumeQuizForm = false; },
+                                        [personalize](bool isFinish) { personalize()->SetSaveLatestQuizTestFinish(isFinish); },
+                                        [personalize] { personalize()->isCanGoResumeQuizTest = false; }});
 }
 
 } // namespace home

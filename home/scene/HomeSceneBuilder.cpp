@@ -115,7 +115,7 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     StandInHomeCard::Build(canvas);
     RobotView& robot = RobotBuilder::Build(canvas, {0, ROBOT_Y});
     HomePanelBuilder::Views homePanel = HomePanelBuilder::Build(
-        canvas, robot, {RobotBuilder::FIGURE_SIZE.x / 2 + Theme::SPACE_S, ROBOT_Y - RobotBuilder::FIGURE_SIZE.y / 4});
+        canvas, robot, {RobotBuilder::FIGURE_SIZE.x / 2 + Theme::SPACE_XL, ROBOT_Y - RobotBuilder::FIGURE_SIZE.y / 4});
     // The prompts come later; the choice already sets the suggestion state.
     auto& personalize = canvas.CreateChild("Personalize").AddComponent<PersonalizeView>();
     // Under the sections, so that a section's own buttons stay on top where they meet the bars.

@@ -11,6 +11,7 @@
 #include "home/personalize/PersonalizePod.h"
 #include "home/state/HomePod.h"
 #include "platform/prefs/Preferences.h"
+#include "quiz/shell/QuizSuggestionHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -169,8 +170,15 @@ TEST_F(PersonalizePodTest, AQuizIsUnfinishedOnlyWhenItsFlagSaysFalse) {
         }
         EXPECT_EQ(pod.IsLastQuizTestNotFinish(), c.unfinished) << (c.stored ? c.stored : "absent");
     }
-    pod.SetSaveLatestQuizFormFinish(false);
+    // What the quiz screens report reaches the pod through their hooks.
+    quiz::QuizSuggestionHooks::SetSaveLatestQuizFormFinish(false);
+    quiz::QuizSuggestionHooks::StopResumeQuizForm();
     EXPECT_TRUE(pod.IsLastQuizFormNotFinish());
+    EXPECT_FALSE(pod.isCanGoResumeQuizForm);
+    quiz::QuizSuggestionHooks::SetSaveLatestQuizTestFinish(true);
+    quiz::QuizSuggestionHooks::StopResumeQuizTest();
+    EXPECT_FALSE(pod.IsLastQuizTestNotFinish());
+    EXPECT_FALSE(pod.isCanGoResumeQuizTest);
 }
 
 // Leaving Home for any section withdraws the suggestion.
