@@ -21,6 +21,7 @@
 #include "quiz/situation/QuizSituationsPod.h"
 
 #include <chrono>
+#include <type_traits>
 
 namespace quiz {
 
@@ -99,6 +100,9 @@ void QuizChatPanelView::SpawnCell() {
                 });
                 break;
             case QuizChatState::ChoiceSelected:
+                // The choices go with the tap: the answer takes their room.
+                self->contentHeight -= self->choiceRoom;
+                self->choiceRoom = 0;
                 self->Spawn(self->answerTemplate, {});
                 break;
             case QuizChatState::AnswerSelected:
@@ -298,6 +302,7 @@ void QuizChatPanelView::Spawn(const foundation::ResourceTemplate<Bubble>& bubble
     rect.SetSizeDelta({0, cell.Height()});
     rect.SetAnchoredPosition({0, -contentHeight});
     contentHeight += cell.Height() + spacing;
+    if constexpr (std::is_same_v<Bubble, QuizChioceView>) choiceRoom = cell.Height() + spacing;
     QuizChatGrow::Grow(object);
     UpdateScrollbar();
 }
@@ -320,6 +325,7 @@ void QuizChatPanelView::ClearCells() {
         for (const auto& child : cellParent->GetSceneObject().Children()) child->Destroy();
     }
     contentHeight = 0;
+    choiceRoom = 0;
     UpdateScrollbar();
 }
 

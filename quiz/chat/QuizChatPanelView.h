@@ -83,6 +83,8 @@ private:
     platform::rx::CompositeDisposable session;
     bool isShown = false;
     float contentHeight = 0;
+    // The room the choice group on screen takes, given back when it goes.
+    float choiceRoom = 0;
     foundation::DownloadManager::TexturePtr picture;
     // Finished saves whose points have been asked for: once each.
     std::set<std::string> awardedSaves;

@@ -29,7 +29,7 @@ constexpr float BADGE = 230;
 
 constexpr Color Hex(unsigned rgb) { return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, 1}; }
 
-const std::vector<Color> BACKGROUNDS = {Hex(0xFFE9EF), Hex(0xE6F4FF), Hex(0xEAF7E4), Hex(0xFFF3DC), Hex(0xEFE9FF)};
+const std::vector<Color> BACKGROUNDS = {Hex(0xFFE4EC), Hex(0xE2F5E6), Hex(0xFFF1D6), Hex(0xECE4FF), Hex(0xD9ECFF)};
 
 foundation::ResourceTemplate<QuizSituationCategoryCellView> Cell() {
     using Template = foundation::ResourceTemplate<QuizSituationCategoryCellView>;
