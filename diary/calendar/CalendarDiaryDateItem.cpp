@@ -8,11 +8,19 @@
 #include "foundation/providers/RepositoryProvider.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace diary {
 
 void CalendarDiaryDateItem::Init(foundation::CalendarController& controller) {
     CalendarDateItem::Init(controller);
+    // The selection mark is a ring around the mood's disc, not a cover over it.
+    if (auto* mood = diaryMood.Get()) {
+        mood->GetSceneObject().SetAsLastSibling();
+        if (auto* text = label.Get()) {
+            text->GetSceneObject().SetAsLastSibling();
+        }
+    }
     if (!diaryRepository) {
         diaryRepository = &foundation::RepositoryProvider::Instance().Get<DiaryRepository>();
     }

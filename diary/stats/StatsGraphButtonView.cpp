@@ -5,6 +5,9 @@
 #include "foundation/providers/PodProvider.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace diary {
 
@@ -24,6 +27,13 @@ void StatsGraphButtonView::SetDateTimeToButton(const std::vector<foundation::Dat
             addedActions[i] = -1;
         }
         // A button without a date this period would otherwise select a day of another one.
+        button->GetSceneObject().SetActive(i < dates.size());
+        if (rowWidth > 0 && !dates.empty()) {
+            const float step = rowWidth / static_cast<float>(std::min(dates.size(), buttonList.size()));
+            auto& rect = platform::ui::RectTransform::Of(button->GetSceneObject());
+            rect.SetAnchoredPosition({rowLeft + step * (static_cast<float>(i) + 0.5f), rect.AnchoredPosition().y});
+            rect.SetSizeDelta({step - 8, rect.SizeDelta().y});
+        }
         const bool hasEntries = i < dates.size() && i < groups.size() && !groups[i].empty();
         button->SetInteractable(hasEntries);
         if (!hasEntries) continue;

@@ -36,6 +36,9 @@ public:
     std::vector<platform::ui::Button*> buttonList;
     // Where a button leads once its date is selected.
     std::string summaryNode;
+    // The span the shown buttons share, from the row's centre (in line with the chart's columns).
+    float rowLeft = 0;
+    float rowWidth = 0;
 
 private:
     StatsPanelPod* statsPanelPod = nullptr;

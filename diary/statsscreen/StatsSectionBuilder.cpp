@@ -62,7 +62,7 @@ constexpr float ICON = 110;
 constexpr float CHART_HEIGHT = 740;
 constexpr float DAY_BUTTON_HEIGHT = 96;
 constexpr float COUNTER_HEIGHT = 150;
-constexpr float COUNTER_WIDTH = 150;
+constexpr float COUNTER_WIDTH = 122;
 
 platform::ui::Image& Picture(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at) {
     SceneObject& object = parent.CreateChild(name);
@@ -234,9 +234,9 @@ StatsSummaryMoodDataView& Counters(SceneObject& panel, float y) {
         r.SetPivot({0, 0.5f});
         r.SetSizeDelta({COUNTER_WIDTH, COUNTER_HEIGHT});
         auto& counter = object.AddComponent<StatsSummaryMoodCellView>();
-        counter.imageIcon = &Picture(object, "Icon", {84, 84}, {0, 28});
-        counter.textImage = &Box(object, "Badge", {84, 44}, {0, -46}, Theme::PRIMARY, 22);
-        counter.text = &Theme::Label(counter.textImage->GetSceneObject(), "Count", "", Role::Caption, {84, 44}, {}, Theme::ON_PRIMARY);
+        counter.imageIcon = &Picture(object, "Icon", {80, 80}, {0, 28});
+        counter.textImage = &Box(object, "Badge", {80, 44}, {0, -46}, Theme::PRIMARY, 22);
+        counter.text = &Theme::Label(counter.textImage->GetSceneObject(), "Count", "", Role::Caption, {80, 44}, {}, Theme::ON_PRIMARY);
         counter.text->SetBold(true);
         return object;
     }));
@@ -269,6 +269,10 @@ Panel& ChartTab(SceneObject& body, const char* name, const std::string& prefix, 
     graphButtons.container = &row;
     graphButtons.state = buttons == 7 ? StatsGraphButtonState::Weekly : StatsGraphButtonState::Monthly;
     graphButtons.summaryNode = StatsNavigation::NodeOf(summary);
+    // The chart's plot starts after its tick numbers, about this far in.
+    constexpr float PLOT_LEFT = 40;
+    graphButtons.rowLeft = -W / 2 + PLOT_LEFT;
+    graphButtons.rowWidth = W - PLOT_LEFT;
     const float step = (W - 90) / static_cast<float>(buttons);
     for (int i = 0; i < buttons; ++i) {
         const std::string label = buttons == 7 ? L("calendar_weekday_" + std::to_string(i)) : std::to_string(i + 1);
@@ -277,8 +281,9 @@ Panel& ChartTab(SceneObject& body, const char* name, const std::string& prefix, 
                                                              {-W / 2 + 90 + step * (static_cast<float>(i) + 0.5f), 0}));
     }
     view.statsGraphButtonView = &graphButtons;
-    Theme::Label(object, "Hint", L(buttons == 7 ? "stats_weekly_hint" : "stats_monthly_hint"), Role::Caption, {W, 50},
-                 {0, rowY - DAY_BUTTON_HEIGHT / 2 - 34}, Theme::TEXT_SECONDARY);
+    // With the buttons: it goes when they go.
+    Theme::Label(row, "Hint", L(buttons == 7 ? "stats_weekly_hint" : "stats_monthly_hint"), Role::Caption, {W, 50},
+                 {0, -DAY_BUTTON_HEIGHT / 2 - 34}, Theme::TEXT_SECONDARY);
     view.statsSummaryMoodDataView = &Counters(object, rowY - DAY_BUTTON_HEIGHT / 2 - 80 - COUNTER_HEIGHT / 2);
     view.parts.statsNoDataView = &NoData(object, prefix, check);
     return view;
@@ -308,7 +313,7 @@ StatsCellDescriptionPanelView& Description(SceneObject& body) {
     Pill(object, std::string("Description") + StatsSectionBuilder::BACK_BUTTON, L("stats_back_button"), 200,
          {-W / 2 + 100, HEADER_Y});
     const float cardTop = BODY_TOP;
-    const float cardHeight = BODY_TOP - BODY_BOTTOM;
+    const float cardHeight = BODY_TOP - BODY_BOTTOM - Theme::SPACE_S;
     SceneObject& card = Theme::Card(object, "Card", {W, cardHeight}, {0, cardTop - cardHeight / 2}).GetSceneObject();
     float y = cardHeight / 2 - Theme::SPACE_XL;
     view.emotionImage = &Picture(card, "Mood", {200, 200}, {0, y - 100});
