@@ -1,5 +1,6 @@
 #include "home/navbar/NavigationBars.h"
 
+#include "diary/stats/StatsNavigation.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/theme/Theme.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,30 +158,24 @@ void NavigationBars::BuildGraph(platform::graph::Graph& graph, const char* homeC
     struct Way {
         const char* tabNode;
         const char* sectionNode;
-        const char* openNode;
+        std::function<void()> open;
     };
-    const Way ways[] = {{"SOS/Close/Reset/Stats", "Home/Stats/Show", nullptr},
-                        {"SOS/Close/Reset/Quiz", "Home/Quiz/Show", "Quiz/QuizTopicPanel/Open"},
-                        {"SOS/Close/Reset/Settings", "Home/Settings/Show", "Settings/Settings/Show"},
-                        {"SOS/Close/Reset/Reward", "Home/Reward/Show", "Reward/RewardListPanel/Show"}};
+    const Way ways[] = {{"SOS/Close/Reset/Stats", "Home/Stats/Show", [] { diary::StatsNavigation::Open(); }},
+                        {"SOS/Close/Reset/Quiz", "Home/Quiz/Show", [] { Goto("Quiz/QuizTopicPanel/Open"); }},
+                        {"SOS/Close/Reset/Settings", "Home/Settings/Show", [] { Goto("Settings/Settings/Show"); }},
+                        {"SOS/Close/Reset/Reward", "Home/Reward/Show", [] { Goto("Reward/RewardListPanel/Show"); }}};
     for (const Way& way : ways) {
         if (platform::graph::GraphNode* node = Added(graph, way.tabNode)) {
             const std::string next = way.sectionNode;
             node->OnEnter([next] { Goto(next); });
         }
         if (platform::graph::GraphNode* node = Added(graph, way.sectionNode)) {
-            if (way.openNode) {
-                const std::string next = way.openNode;
-                node->OnEnter([next] { Goto(next); });
-            } else {
-                // A section still to come: the home card makes way, the bars stay.
-                node->HideOnEnter(homeCategory, homeCard).ExitLink("Home/Home");
-            }
+            node->HideOnEnter(homeCategory, homeCard).OnEnter(way.open);
         }
     }
     // Sections that hide only on their own closing node would stay under the next one.
     std::vector<platform::graph::GraphViewAction> closing;
-    for (const char* close : {"Quiz/Close/Hide", "Reward/Close/Hide"}) {
+    for (const char* close : {"Quiz/Close/Hide", "Reward/Close/Hide", diary::StatsNavigation::CLOSE_NODE}) {
         if (const platform::graph::GraphNode* node = graph.FindNode(close)) {
             closing.insert(closing.end(), node->HideViewsOnEnter().begin(), node->HideViewsOnEnter().end());
         }

@@ -69,7 +69,7 @@ TEST_F(NavigationBarsTest, EachTabOpensItsSectionAndIsTheOneLit) {
         {NavigationBars::QUIZ_TAB, HomeState::Quiz, BottomNavigationPanelView::Quiz, "Quiz", "QuizTopicPanel"},
         {NavigationBars::SETTINGS_TAB, HomeState::Settings, BottomNavigationPanelView::Setting, "Home", "SettingsPanel"},
         {NavigationBars::REWARD_TAB, HomeState::Reward, BottomNavigationPanelView::Reward, "Reward", "RewardListPanel"},
-        {NavigationBars::STATS_TAB, HomeState::Stats, BottomNavigationPanelView::Stats, nullptr, nullptr},
+        {NavigationBars::STATS_TAB, HomeState::Stats, BottomNavigationPanelView::Stats, "Stats", "StatsPanel"},
         {NavigationBars::HOME_TAB, HomeState::Home, BottomNavigationPanelView::Home, "Home", "HomeCard"},
     };
     for (const auto& c : cases) {
@@ -77,12 +77,13 @@ TEST_F(NavigationBarsTest, EachTabOpensItsSectionAndIsTheOneLit) {
         CloseAnyTutorial();
         EXPECT_EQ(State(), c.state) << c.tab;
         EXPECT_EQ(Lit(), c.lit) << c.tab;
-        if (c.shown) {
-            EXPECT_TRUE(Visible(c.category, c.shown)) << c.tab;
-        }
-        // The section left is no longer on screen.
+        EXPECT_TRUE(Visible(c.category, c.shown)) << c.tab;
+        // The sections left are no longer on screen.
         if (c.state != HomeState::Quiz) {
             EXPECT_FALSE(Visible("Quiz", "QuizTopicPanel")) << c.tab;
+        }
+        if (c.state != HomeState::Stats) {
+            EXPECT_FALSE(Visible("Stats", "StatsPanel")) << c.tab;
         }
         Shot(std::string("navbar_") + c.tab);
     }
