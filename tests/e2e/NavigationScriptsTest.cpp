@@ -27,4 +27,25 @@ TEST(NavigationScriptsTest, EachBottomTabOpensItsSectionLitAndTheMoodButtonTheDi
     }
 }
 
+TEST(NavigationScriptsTest, TheTopBarShowsThePointsAndLeadsToTheHistoryAndThroughTheGateToSOS) {
+    const auto data = e2e::FreshData("nav-top-e2e");
+    e2e::RegisterAccount(data, "ploy.topbar@example.com", "pass1234");
+    e2e::Played run = e2e::Play("nav_top_bar.txt", data, SHOTS);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* shot : {"nav_top_bar", "nav_history", "nav_sos_gate", "nav_sos_gate_left"}) {
+        EXPECT_TRUE(Shot(shot)) << shot << "\n" << run.output;
+    }
+}
+
+TEST(NavigationScriptsTest, SOSGoesStraightToTheTopicsWithBothPhoneAndCitizenID) {
+    const auto data = e2e::FreshData("nav-sos-e2e");
+    const std::string uid = e2e::RegisterAccount(data, "tong.topbar@example.com", "pass1234");
+    e2e::OverwriteFields(data, "users/" + uid, {{"citizenID", platform::backend::Value("1101700203450")}});
+    e2e::Played run = e2e::Play("nav_sos_filled.txt", data, SHOTS);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Shot("nav_sos_topics")) << run.output;
+}
+
 } // namespace
