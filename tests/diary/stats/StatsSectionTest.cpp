@@ -21,6 +21,8 @@
 #include "platform/chart/ChartView.h"
 #include "platform/ui/Text.h"
 
+#include <tuple>
+
 namespace {
 
 using diary::StatsPanelState;
@@ -172,6 +174,32 @@ TEST_F(StatsSectionTest, WeeklySeriesButtonsCountersAndTheDescriptionOfATappedEn
     EXPECT_FALSE(Tappable("WeeklyButton1")) << "Monday's action of the later week is gone";
     ASSERT_TRUE(Press(CAT, "WeeklyNext"));
     EXPECT_EQ(Stats().CurrentSelectStatsWeekly.Value(), Stats().todayDateTime) << "back in the present week";
+}
+
+TEST_F(StatsSectionTest, AWeekAcrossTwoMonthsCountsBothMonthsDaysWhateverTheTableHolds) {
+    StartClockAt(DateTimeExtension::MakeDateTime(2024, 2, 1, 20));
+    const std::string uid = NewUser("stats.across@example.com", foundation::BotGender::Male);
+    // Made on another device: only the backend has them; this month's come into the table at start.
+    for (auto [day, month, emote] : {std::tuple{29u, 1u, "Sad"}, {29u, 1u, "Sad"}, {1u, 2u, "Happy"}, {20u, 1u, "Angry"}}) {
+        embedded->Store().Add("users/" + uid + "/diaryList",
+                              {{"uid", platform::backend::Value(uid)},
+                               {"createTime", platform::backend::Value(foundation::DeviceClock::ToUniversal(
+                                                  DateTimeExtension::MakeDateTime(2024, month, day, 9)))},
+                               {"emote", platform::backend::Value(emote)},
+                               {"reason", platform::backend::Value("เพื่อน")},
+                               {"note", platform::backend::Value("")}});
+    }
+    LoadHome();
+    diary::StatsNavigation::Open();
+    Settle();
+    Go(S::StatsWeeklyChartPanel);
+    auto* chart = Chart("StatsWeeklyPanel");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->Data().series[6].data.at(1).value, 2) << "Monday 29 January's Sad entries";
+    EXPECT_EQ(chart->Data().series[0].data.at(4).value, 1) << "Thursday 1 February's Happy entry";
+    double angry = 0;
+    for (const auto& point : chart->Data().series[7].data) angry += point.value;
+    EXPECT_EQ(angry, 0) << "20 January is another week";
 }
 
 TEST_F(StatsSectionTest, TheSixthWeekOfAMonthIsReachableAndNoButtonKeepsAnEarlierMonth) {
