@@ -6,6 +6,7 @@
 #include "diary/statslist/StatsMood.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/providers/PodProvider.h"
+#include "foundation/theme/Theme.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -43,10 +44,13 @@ void StatsCellDescriptionPanelView::Fill(const std::shared_ptr<StatsSummaryCellD
     if (look) {
         if (emotionImage) StatsMood::LoadSprite(*emotionImage, look->emotePath);
         if (emotionText) emotionText->SetText(foundation::LocalizeManager::GetLocalize(look->emoteText));
+    } else {
+        if (emotionImage) emotionImage->SetSprite("");
+        if (emotionText) emotionText->SetText("");
     }
     if (reasonImage) {
         StatsMood::LoadSprite(*reasonImage, statsPanelPod->GetDiaryReasonImagePath(entry.reason));
-        if (look) reasonImage->SetColor(look->emoteColor);
+        reasonImage->SetColor(look ? look->emoteColor : foundation::Theme::TEXT_SECONDARY);
     }
     if (reasonText) reasonText->SetText(entry.reason);
     if (noteText) noteText->SetText(entry.note);

@@ -6,6 +6,7 @@
 #include "diary/statslist/StatsMood.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/providers/PodProvider.h"
+#include "foundation/theme/Theme.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -46,6 +47,10 @@ void StatsSummaryCellView::UpdateContent(const std::shared_ptr<StatsSummaryCellD
     if (look) {
         if (emotionImage) StatsMood::LoadSprite(*emotionImage, look->emotePath);
         if (emotionHeaderText) emotionHeaderText->SetText(foundation::LocalizeManager::GetLocalize(look->emoteText));
+    } else {
+        // A recycled cell must not keep the mood of the entry it showed before.
+        if (emotionImage) emotionImage->SetSprite("");
+        if (emotionHeaderText) emotionHeaderText->SetText("");
     }
     if (reasonText) reasonText->SetText(entry.reason);
     if (noteText) noteText->SetText(entry.note);
@@ -53,7 +58,7 @@ void StatsSummaryCellView::UpdateContent(const std::shared_ptr<StatsSummaryCellD
     if (dateText) dateText->SetText(StatsDateText::DayAndMonth(entry.time));
     if (reasonImage) {
         StatsMood::LoadSprite(*reasonImage, statsPanelPod->GetDiaryReasonImagePath(entry.reason));
-        if (look) reasonImage->SetColor(look->emoteColor);
+        reasonImage->SetColor(look ? look->emoteColor : foundation::Theme::TEXT_SECONDARY);
     }
 }
 
