@@ -31,6 +31,7 @@
 #include "home/panel/HomePanelBuilder.h"
 #include "home/panel/HomePanelView.h"
 #include "home/personalize/PersonalizeView.h"
+#include "home/prompts/PromptsBuilder.h"
 #include "home/robot/RobotBuilder.h"
 #include "home/robot/RobotView.h"
 #include "home/scene/HomeGraphRules.h"
@@ -116,8 +117,8 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     RobotView& robot = RobotBuilder::Build(canvas, {0, ROBOT_Y});
     HomePanelBuilder::Views homePanel = HomePanelBuilder::Build(
         canvas, robot, {RobotBuilder::FIGURE_SIZE.x / 2 + Theme::SPACE_XL, ROBOT_Y - RobotBuilder::FIGURE_SIZE.y / 4});
-    // The prompts come later; the choice already sets the suggestion state.
     auto& personalize = canvas.CreateChild("Personalize").AddComponent<PersonalizeView>();
+    PromptsBuilder::Build(robot, personalize);
     // Under the sections, so that a section's own buttons stay on top where they meet the bars.
     NavigationBars::Bars bars = NavigationBars::Build(canvas);
     for (const char* panelName : PANELS) {

@@ -25,7 +25,9 @@ class HomePanelTest : public HomeSceneFixture {
 protected:
     home::TextBubblePod& Bubble() { return foundation::PodProvider::Instance().Get<home::TextBubblePod>(); }
     home::HomePod& Home() { return foundation::PodProvider::Instance().Get<home::HomePod>(); }
-    bool BubbleOpen() { return Bubble().TextCurrentBubblePanelState.Value() == home::TextBubblePanelState::Open; }
+    bool BubbleOpen() {
+        return Bubble().TextCurrentBubblePanelState.Value() == home::TextBubblePanelState::Open;
+    }
     home::RobotAnimationType Animation() {
         return foundation::PodProvider::Instance().Get<home::RobotPod>().RobotCurrentAnimationState.Value();
     }
@@ -33,12 +35,17 @@ protected:
         std::string text = foundation::LocalizeManager::GetLocalize(key);
         return text.replace(text.find("{0}"), 3, Pod().GetUserBean()->nickName);
     }
-    home::HomePanelView& Panel() { return *runtime.Scenes().FindObjectsOfType<home::HomePanelView>().front(); }
+    home::HomePanelView& Panel() {
+        return *runtime.Scenes().FindObjectsOfType<home::HomePanelView>().front();
+    }
     bool BonusShown() { return Visible(HomePanelBuilder::CATEGORY, HomePanelBuilder::BONUS_BUTTON); }
     void Minutes(double minutes) {
         runtime.AdvanceMillis(minutes * 60'000);
         runtime.Step();
     }
+    // A login already recorded today: the robot's suggestions, which speak through the same
+    // bubble, have nothing to offer when the greeting ends.
+    void NoSuggestion() { Result(Pod().SaveLogin()); }
     void Leave() {
         Home().ChangeState(home::HomeState::Stats);
         runtime.Step();
@@ -65,6 +72,8 @@ TEST_F(HomePanelTest, TheRobotGreetsByTheTimeOfDayOnceAfterEachSignIn) {
     for (const Case& c : cases) {
         StartClockAt(DateTimeExtension::MakeDateTime(2024, 3, 12, c.hour, c.minute));
         NewUser("greet" + std::to_string(c.hour) + "@example.com", foundation::BotGender::Female);
+        // Today's login is recorded, so no mood prompt follows the greeting.
+        Result(Pod().SaveLogin());
         LoadHome();
         EXPECT_TRUE(BubbleOpen()) << c.key;
         EXPECT_EQ(Bubble().Text.Value(), Expected(c.key));
@@ -92,6 +101,8 @@ TEST_F(HomePanelTest, TheRobotGreetsByTheTimeOfDayOnceAfterEachSignIn) {
 // the robot says next stays in its bubble.
 TEST_F(HomePanelTest, ATapOnTheRobotEndsTheGreetingOnce) {
     NewUser("tap.greet@example.com", foundation::BotGender::Male);
+    // Today's login is recorded, so no mood prompt follows the greeting.
+    Result(Pod().SaveLogin());
     LoadHome();
     ASSERT_TRUE(BubbleOpen());
     ASSERT_TRUE(Press(home::RobotBuilder::CATEGORY, home::RobotBuilder::BONUS_BUTTON, false));
@@ -137,7 +148,8 @@ TEST_F(HomePanelTest, TheIdleBonusComesAfterTenMinutesInTheHomeSection) {
     EXPECT_TRUE(PointsPopupShown());
     EXPECT_TRUE(BonusShown()) << "until the popup closes";
     Shot("idle_bonus_popup");
-    ASSERT_TRUE(Press(points::RecievedPointPanelBuilder::BUTTON_CATEGORY, points::RecievedPointPanelBuilder::CONFIRM_BUTTON));
+    ASSERT_TRUE(Press(points::RecievedPointPanelBuilder::BUTTON_CATEGORY,
+                      points::RecievedPointPanelBuilder::CONFIRM_BUTTON));
     Settle();
     EXPECT_FALSE(BonusShown());
 

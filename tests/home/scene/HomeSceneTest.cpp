@@ -60,7 +60,8 @@ TEST_F(HomeSceneTest, EveryStartShowsTheRobotOfTheSignedInUser) {
     EXPECT_EQ(Robot()->SkeletonView()->SkeletonObject()->CurrentAnimation(), "Hello") << "the greeting";
     runtime.AdvanceMillis(3000);
     Settle();
-    EXPECT_EQ(Robot()->SkeletonView()->SkeletonObject()->CurrentAnimation(), "Idle1");
+    // After the greeting the day's first check offers the mood entry, pointing at it.
+    EXPECT_EQ(Robot()->SkeletonView()->SkeletonObject()->CurrentAnimation(), "Suggest");
     EXPECT_TRUE(foundation::PreferencesExtension::GetBool(accounts::UserPod::IS_LOGIN));
     Shot("home_female");
 
