@@ -30,16 +30,21 @@ DiaryEmailPod::DiaryEmailPod()
     : diaryRepository(foundation::RepositoryProvider::Instance().Get<DiaryRepository>()),
       userPod(foundation::PodProvider::Instance().Get<accounts::UserPod>()) {}
 
-DiaryEmailPod::~DiaryEmailPod() { windowRead.Dispose(); }
+DiaryEmailPod::~DiaryEmailPod() {
+    windowRead.Dispose();
+}
 
-DateTime DiaryEmailPod::ZeroDate() { return DateTimeExtension::MakeDateTime(1, 1, 1); }
+DateTime DiaryEmailPod::ZeroDate() {
+    return DateTimeExtension::MakeDateTime(1, 1, 1);
+}
 
 DateTime DiaryEmailPod::ReadDate(const char* key) {
     return PreferencesExtension::GetDateTime(key).value_or(ZeroDate());
 }
 
 DateTime DiaryEmailPod::WindowStartOutsideStreak() {
-    return DateTimeExtension::StartOfDay(foundation::DeviceClock::Now()) - std::chrono::days(WINDOW_DAYS_BEFORE);
+    return DateTimeExtension::StartOfDay(foundation::DeviceClock::Now()) -
+           std::chrono::days(WINDOW_DAYS_BEFORE);
 }
 
 void DiaryEmailPod::Init() {
@@ -56,8 +61,9 @@ void DiaryEmailPod::Init() {
                                IsSendEmail = WindowTest();
                            },
                            [](std::exception_ptr error) {
-                               platform::runtime::Log::Warning("Bad-mood watch: the window could not be read: " +
-                                                               platform::rx::ErrorMessage(error));
+                               platform::runtime::Log::Warning(
+                                   "Bad-mood watch: the window could not be read: " +
+                                   platform::rx::ErrorMessage(error));
                            }));
 }
 
@@ -76,7 +82,9 @@ bool DiaryEmailPod::WindowTest() const {
     return static_cast<int>(days.size()) > MIN_DAYS_EXCLUSIVE;
 }
 
-bool DiaryEmailPod::CheckShouldSendEmail() { return CheckShouldSendEmail(userPod.LastDiary.Value()); }
+bool DiaryEmailPod::CheckShouldSendEmail() {
+    return CheckShouldSendEmail(userPod.LastDiary.Value());
+}
 
 bool DiaryEmailPod::CheckShouldSendEmail(const std::optional<Diary>& diary) {
     if (!diary || !IsSendEmail) {
@@ -101,11 +109,13 @@ bool DiaryEmailPod::CheckShouldSendEmail(const std::optional<Diary>& diary) {
 
 void DiaryEmailPod::SaveEmailTimeStamp() {
     IsSendEmail = false;
-    PreferencesExtension::SetDateTime(SAVE_SEND_DIARY_EMAIL_DATE_PREFS_STRING, foundation::DeviceClock::Now());
+    PreferencesExtension::SetDateTime(SAVE_SEND_DIARY_EMAIL_DATE_PREFS_STRING,
+                                      foundation::DeviceClock::Now());
 }
 
 void DiaryEmailPod::SaveStartCountDateTimeStamp() {
-    PreferencesExtension::SetDateTime(SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING, WindowStartOutsideStreak());
+    PreferencesExtension::SetDateTime(SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING,
+                                      WindowStartOutsideStreak());
 }
 
 void DiaryEmailPod::ResetStartCountDateTimeStamp() {

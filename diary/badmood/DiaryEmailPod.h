@@ -23,7 +23,8 @@ class DiaryRepository;
 class DiaryEmailPod : public foundation::PodProviderComponent {
 public:
     static constexpr const char* SAVE_SEND_DIARY_EMAIL_DATE_PREFS_STRING = "SAVE_DIARY_EMAIL_SEND";
-    static constexpr const char* SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING = "SAVE_START_DIARY_EMAIL_DATE_COUNT";
+    static constexpr const char* SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING =
+        "SAVE_START_DIARY_EMAIL_DATE_COUNT";
     // Days before today at which a window outside a streak starts.
     static constexpr int WINDOW_DAYS_BEFORE = 4;
     // Distinct days of bad entries the window needs: more than this.

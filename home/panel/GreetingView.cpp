@@ -31,11 +31,14 @@ void GreetingView::Init(HomePod& pod, RobotView& robot) {
     userPod = &foundation::PodProvider::Instance().Get<accounts::UserPod>();
     changeState.AsDisposable().AddTo(*this);
     userPod->GetUserData(false)
-        .Subscribe([this](const std::shared_ptr<accounts::UserBean>& user) { userName = user ? user->nickName : ""; },
-                   [](std::exception_ptr) {
-                       // Nobody signed in: the greeting speaks without a name.
-                       platform::runtime::Log::Warning("Greeting: no user record to take the nickname from");
-                   })
+        .Subscribe(
+            [this](const std::shared_ptr<accounts::UserBean>& user) {
+                userName = user ? user->nickName : "";
+            },
+            [](std::exception_ptr) {
+                // Nobody signed in: the greeting speaks without a name.
+                platform::runtime::Log::Warning("Greeting: no user record to take the nickname from");
+            })
         .AddTo(*this);
     homePod->homeActionState.AsObservable()
         .Subscribe([this](HomeActionState value) {
@@ -67,7 +70,9 @@ void GreetingView::Init(HomePod& pod, RobotView& robot) {
     }
 }
 
-TextBubblePod* GreetingView::Bubble() const { return robotView ? robotView->textBubblePod : nullptr; }
+TextBubblePod* GreetingView::Bubble() const {
+    return robotView ? robotView->textBubblePod : nullptr;
+}
 
 void GreetingView::StartGreeting() {
     if (robotView) {
@@ -84,7 +89,8 @@ void GreetingView::StartGreeting() {
             }
         })
         .AddTo(*this);
-    changeState.Set(rx::Timer(std::chrono::duration<double>(GREETING_SECONDS)).Subscribe([this](rx::Unit) { DoNext(); }));
+    changeState.Set(
+        rx::Timer(std::chrono::duration<double>(GREETING_SECONDS)).Subscribe([this](rx::Unit) { DoNext(); }));
 }
 
 void GreetingView::DoNext() {

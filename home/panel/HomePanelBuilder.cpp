@@ -29,9 +29,9 @@ HomePanelBuilder::Views HomePanelBuilder::Build(SceneObject& canvas, RobotView& 
     auto& effect = effectObject.AddComponent<platform::ui::Image>();
     effect.SetColor(Theme::SECONDARY);
     effect.SetCornerRadius(BONUS_SIZE / 2);
-    platform::ui::Button& button =
-        Theme::PillButton(bonus, BONUS_BUTTON, CATEGORY, foundation::LocalizeManager::GetLocalize("home_idle_bonus_button"),
-                          Theme::ButtonRole::Primary, BONUS_SIZE);
+    platform::ui::Button& button = Theme::PillButton(
+        bonus, BONUS_BUTTON, CATEGORY, foundation::LocalizeManager::GetLocalize("home_idle_bonus_button"),
+        Theme::ButtonRole::Primary, BONUS_SIZE);
     if (SceneObject* label = button.GetSceneObject().FindChild("Label")) {
         label->GetComponent<platform::ui::Text>()->SetFontSize(Theme::CAPTION_SIZE);
     }

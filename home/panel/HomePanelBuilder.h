@@ -28,7 +28,8 @@ public:
         GreetingView& greeting;
     };
     // The bonus centred at bonusCentre.
-    static Views Build(platform::runtime::SceneObject& canvas, RobotView& robot, platform::runtime::Vector2 bonusCentre);
+    static Views Build(platform::runtime::SceneObject& canvas, RobotView& robot,
+                       platform::runtime::Vector2 bonusCentre);
 };
 
 } // namespace home

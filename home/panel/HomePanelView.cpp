@@ -28,7 +28,7 @@ void HomePanelView::Init(HomePod& pod) {
     homePod = &pod;
     foundation::PreferencesExtension::SetBool(accounts::UserPod::IS_LOGIN, true);
     // Every wait ends with the panel: no greeting and no award once the scene is gone.
-    for (const rx::SerialDisposable& wait : {idleBonus, greetingCheck, award}) {
+    for (const rx::SerialDisposable& wait : {idleBonus, greetingCheck}) {
         wait.AsDisposable().AddTo(*this);
     }
     homePod->homeState.AsObservable()
@@ -43,7 +43,9 @@ void HomePanelView::Init(HomePod& pod) {
                 idleBonus.Set(rx::Disposable());
                 return;
             }
-            idleBonus.Set(rx::Timer(std::chrono::minutes(IDLE_BONUS_MINUTES)).Subscribe([this](rx::Unit) { ShowBonus(); }));
+            idleBonus.Set(rx::Timer(std::chrono::minutes(IDLE_BONUS_MINUTES)).Subscribe([this](rx::Unit) {
+                ShowBonus();
+            }));
         })
         .AddTo(*this);
     if (button) {
@@ -52,17 +54,16 @@ void HomePanelView::Init(HomePod& pod) {
 }
 
 void HomePanelView::CheckGreeting() {
-    greetingCheck.Set(rx::Timer(std::chrono::duration<double>(GREETING_CHECK_SECONDS)).Subscribe([this](rx::Unit) {
-        if (homePod->isGreeting) {
-            homePod->ChangeActionState(HomeActionState::None);
-        } else {
-            homePod->ChangeActionState(HomeActionState::Greeting);
-            homePod->isGreeting = true;
-        }
-    }));
+    greetingCheck.Set(
+        rx::Timer(std::chrono::duration<double>(GREETING_CHECK_SECONDS)).Subscribe([this](rx::Unit) {
+            if (homePod->isGreeting) {
+                homePod->ChangeActionState(HomeActionState::None);
+            } else {
+                homePod->ChangeActionState(HomeActionState::Greeting);
+                homePod->isGreeting = true;
+            }
+        }));
 }
-
-bool HomePanelView::IsBonusShown() const { return bonusObject && bonusObject->ActiveSelf(); }
 
 void HomePanelView::ShowBonus() {
     if (bonusObject) {
@@ -89,14 +90,14 @@ void HomePanelView::StartEffect() {
     effect->SetAlpha(1);
     tween = platform::tween::Tweens::To<platform::runtime::Vector2>(
                 [&object] { return object.LocalScale(); },
-                [&object](platform::runtime::Vector2 scale) { object.SetLocalScale(scale); }, {EFFECT_SCALE, EFFECT_SCALE},
-                EFFECT_SECONDS)
+                [&object](platform::runtime::Vector2 scale) { object.SetLocalScale(scale); },
+                {EFFECT_SCALE, EFFECT_SCALE}, EFFECT_SECONDS)
                 .SetEase(platform::tween::Ease::InOutCubic)
                 .SetLoops(-1, platform::tween::LoopType::Restart)
                 .SetLink(object);
     tweenFade = platform::tween::Tweens::To<float>([effect] { return effect->Alpha(); },
-                                                   [effect](float alpha) { effect->SetAlpha(alpha); }, EFFECT_ALPHA,
-                                                   EFFECT_SECONDS)
+                                                   [effect](float alpha) { effect->SetAlpha(alpha); },
+                                                   EFFECT_ALPHA, EFFECT_SECONDS)
                     .SetEase(platform::tween::Ease::InOutCubic)
                     .SetLoops(-1, platform::tween::LoopType::Restart)
                     .SetLink(object);
@@ -110,32 +111,34 @@ void HomePanelView::StopEffect() {
 void HomePanelView::GetBonus() {
     APILoading::Instance().ShowAPILoading(true);
     Handle<HomePanelView> self(this);
-    award.Set(recievedPointPod->RecievedPoint(points::RewardPointType::Idle, "")
-                  .Subscribe(
-                      [this, self](int32_t points) {
-                          APILoading::Instance().HideAPILoading(true);
-                          if (points == 0) {
-                              HideBonus();
-                              return;
-                          }
-                          points::RecievedPointPanel::Instance()
-                              .ShowRecievedPointPanel(points,
-                                                      [self] {
-                                                          if (self) {
-                                                              self->HideBonus();
-                                                          }
-                                                      })
-                              .Subscribe()
-                              .AddTo(*this);
-                      },
-                      [self](std::exception_ptr error) {
-                          APILoading::Instance().HideAPILoading(true);
-                          foundation::ErrorFactory::Instance().CheckErrorString(error, [self] {
-                              if (self) {
-                                  self->GetBonus();
-                              }
-                          });
-                      }));
+    // Not a replaceable slot: a second request must not drop the first one's hide of the overlay.
+    recievedPointPod->RecievedPoint(points::RewardPointType::Idle, "")
+        .Subscribe(
+            [this, self](int32_t points) {
+                APILoading::Instance().HideAPILoading(true);
+                if (points == 0) {
+                    HideBonus();
+                    return;
+                }
+                points::RecievedPointPanel::Instance()
+                    .ShowRecievedPointPanel(points,
+                                            [self] {
+                                                if (self) {
+                                                    self->HideBonus();
+                                                }
+                                            })
+                    .Subscribe()
+                    .AddTo(*this);
+            },
+            [self](std::exception_ptr error) {
+                APILoading::Instance().HideAPILoading(true);
+                foundation::ErrorFactory::Instance().CheckErrorString(error, [self] {
+                    if (self) {
+                        self->GetBonus();
+                    }
+                });
+            })
+        .AddTo(*this);
 }
 
 } // namespace home

@@ -35,7 +35,6 @@ public:
     void Init(HomePod& homePod);
     // The bonus button's action; also its own retry.
     void GetBonus();
-    bool IsBonusShown() const;
 
     // Scene settings.
     HomeState state = HomeState::Home;
@@ -57,7 +56,6 @@ private:
     platform::tween::TweenHandle tweenFade;
     platform::rx::SerialDisposable idleBonus;
     platform::rx::SerialDisposable greetingCheck;
-    platform::rx::SerialDisposable award;
 };
 
 } // namespace home

@@ -27,8 +27,10 @@ using foundation::DateTimeExtension;
 using foundation::DeviceClock;
 
 const PersonalizePod::CoolDown PersonalizePod::COOL_DOWNS[4] = {
-    {SAVE_PERSONALIZE_OPEN_ADVICE, &points::PersonalizeTimeBean::personalizeOpenAdviceTime, &PersonalizePod::isCanGoAdvice},
-    {SAVE_PERSONALIZE_OPEN_REWARD, &points::PersonalizeTimeBean::personalizeOpenRewardTime, &PersonalizePod::isCanGoReward},
+    {SAVE_PERSONALIZE_OPEN_ADVICE, &points::PersonalizeTimeBean::personalizeOpenAdviceTime,
+     &PersonalizePod::isCanGoAdvice},
+    {SAVE_PERSONALIZE_OPEN_REWARD, &points::PersonalizeTimeBean::personalizeOpenRewardTime,
+     &PersonalizePod::isCanGoReward},
     {SAVE_PERSONALIZE_OPEN_QUIZ_CHAT, &points::PersonalizeTimeBean::personalizeOpenQuizChatTime,
      &PersonalizePod::isCanGoQuizChat},
     {SAVE_PERSONALIZE_OPEN_QUIZ_FORM, &points::PersonalizeTimeBean::personalizeOpenQuizFormTime,
@@ -72,7 +74,8 @@ void PersonalizePod::Init() {
         },
         [](std::exception_ptr error) {
             // Not the user's concern: the four suggestions wait for a later start.
-            platform::runtime::Log::Warning("Suggestions: the cool-downs could not be read: " + rx::ErrorMessage(error));
+            platform::runtime::Log::Warning("Suggestions: the cool-downs could not be read: " +
+                                            rx::ErrorMessage(error));
         }));
 }
 
@@ -98,7 +101,9 @@ void PersonalizePod::LoadCoolDowns() {
 void PersonalizePod::StartCoolDown(const CoolDown& coolDown, double minutes) {
     const auto micros = static_cast<int64_t>(std::ceil(minutes * 60.0 * 1e6));
     bool PersonalizePod::*flag = coolDown.flag;
-    container.Add(rx::TimerMicros(micros, rx::FrameTime::Unscaled).Subscribe([this, flag](rx::Unit) { this->*flag = true; }));
+    container.Add(rx::TimerMicros(micros, rx::FrameTime::Unscaled).Subscribe([this, flag](rx::Unit) {
+        this->*flag = true;
+    }));
 }
 
 void PersonalizePod::Take(const CoolDown& coolDown) {
@@ -109,20 +114,32 @@ void PersonalizePod::Take(const CoolDown& coolDown) {
     }
 }
 
-void PersonalizePod::OnActiveAdvice() { Take(COOL_DOWNS[0]); }
-void PersonalizePod::OnActiveReward() { Take(COOL_DOWNS[1]); }
-void PersonalizePod::OnActiveQuizChat() { Take(COOL_DOWNS[2]); }
-void PersonalizePod::OnActiveQuizForm() { Take(COOL_DOWNS[3]); }
+void PersonalizePod::OnActiveAdvice() {
+    Take(COOL_DOWNS[0]);
+}
+void PersonalizePod::OnActiveReward() {
+    Take(COOL_DOWNS[1]);
+}
+void PersonalizePod::OnActiveQuizChat() {
+    Take(COOL_DOWNS[2]);
+}
+void PersonalizePod::OnActiveQuizForm() {
+    Take(COOL_DOWNS[3]);
+}
 
-void PersonalizePod::ChangeState(PersonalizeState state) { personalizeState.SetValue(state); }
+void PersonalizePod::ChangeState(PersonalizeState state) {
+    personalizeState.SetValue(state);
+}
 
 rx::Observable<std::vector<diary::Diary>> PersonalizePod::GetDiaryWeekList() {
-    return Diaries().GetDiaryDataListByWeek(DeviceClock::Now()).Do([this](const std::vector<diary::Diary>& list) {
-        std::vector<diary::Diary> sorted = list;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const diary::Diary& a, const diary::Diary& b) { return a.time > b.time; });
-        diaryList = std::move(sorted);
-    });
+    return Diaries()
+        .GetDiaryDataListByWeek(DeviceClock::Now())
+        .Do([this](const std::vector<diary::Diary>& list) {
+            std::vector<diary::Diary> sorted = list;
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [](const diary::Diary& a, const diary::Diary& b) { return a.time > b.time; });
+            diaryList = std::move(sorted);
+        });
 }
 
 rx::Observable<quiz::UserQuizChatSaveList> PersonalizePod::GetAllUserQuizChatSave() {
@@ -146,8 +163,9 @@ int PersonalizePod::LatestContinuousFeelBad() const {
 }
 
 bool PersonalizePod::IsFeelBadThisWeek(int AllFeelBadCount, int ContinuoslyFeelBadCount) const {
-    const auto bad = std::count_if(diaryList.begin(), diaryList.end(),
-                                   [](const diary::Diary& entry) { return diary::IsBadMood(CheckEmoteType(entry.emote)); });
+    const auto bad = std::count_if(diaryList.begin(), diaryList.end(), [](const diary::Diary& entry) {
+        return diary::IsBadMood(CheckEmoteType(entry.emote));
+    });
     return bad >= AllFeelBadCount || LatestContinuousFeelBad() >= ContinuoslyFeelBadCount;
 }
 
@@ -169,7 +187,8 @@ bool PersonalizePod::IsPlayQuizThisWeek() const {
     // The year counts too: week 1 of next year is another week than week 1 of this one.
     const DateTime now = DeviceClock::Now();
     auto weekOf = [](DateTime date) {
-        return std::pair<int, int>(static_cast<int>(DateTimeExtension::DateOf(date).year()), GetWeekOfYear(date));
+        return std::pair<int, int>(static_cast<int>(DateTimeExtension::DateOf(date).year()),
+                                   GetWeekOfYear(date));
     };
     const auto thisWeek = weekOf(now);
     const bool otherWeek = std::any_of(userQuizChatList.begin(), userQuizChatList.end(),
@@ -189,18 +208,27 @@ bool PersonalizePod::IsNotFinish(const char* key) {
         return true;
     }
     if (text != "true") {
-        platform::runtime::Log::Warning(std::string("Suggestions: ") + key + " holds \"" + text + "\"; read as finished");
+        platform::runtime::Log::Warning(std::string("Suggestions: ") + key + " holds \"" + text +
+                                        "\"; read as finished");
     }
     return false;
 }
 
-bool PersonalizePod::IsLastQuizFormNotFinish() const { return IsNotFinish(SAVE_LATEST_QUIZ_FORM_FINISH); }
+bool PersonalizePod::IsLastQuizFormNotFinish() const {
+    return IsNotFinish(SAVE_LATEST_QUIZ_FORM_FINISH);
+}
 
-bool PersonalizePod::IsLastQuizTestNotFinish() const { return IsNotFinish(SAVE_LATEST_QUIZ_TEST_FINISH); }
+bool PersonalizePod::IsLastQuizTestNotFinish() const {
+    return IsNotFinish(SAVE_LATEST_QUIZ_TEST_FINISH);
+}
 
-void PersonalizePod::SetSaveLatestQuizFormFinish(bool isFinish) { WriteFlag(SAVE_LATEST_QUIZ_FORM_FINISH, isFinish); }
+void PersonalizePod::SetSaveLatestQuizFormFinish(bool isFinish) {
+    WriteFlag(SAVE_LATEST_QUIZ_FORM_FINISH, isFinish);
+}
 
-void PersonalizePod::SetSaveLatestQuizTestFinish(bool isFinish) { WriteFlag(SAVE_LATEST_QUIZ_TEST_FINISH, isFinish); }
+void PersonalizePod::SetSaveLatestQuizTestFinish(bool isFinish) {
+    WriteFlag(SAVE_LATEST_QUIZ_TEST_FINISH, isFinish);
+}
 
 void PersonalizePod::WriteFlag(const std::string& key, bool isFinish) {
     // No explicit save: the flags reach the file with the store's next save.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diary/entries/DiaryEmoticonState.h"
 #include "diary/entries/Diary.h"
+#include "diary/entries/DiaryEmoticonState.h"
 #include "foundation/dates/DateTime.h"
 #include "foundation/providers/PodProviderComponent.h"
 #include "home/personalize/PersonalizeState.h"

@@ -18,7 +18,7 @@ enum class PersonalizeState {
 };
 
 inline constexpr foundation::EnumName<PersonalizeState, 9>
-    PERSONALIZE_STATE_NAMES({"None", "Reward", "Advice", "QuizForm", "QuizChat", "AskForDoMood", "ResumeQuizForm",
-                             "ResumeQuizTest", "SOSAndAdvice"});
+    PERSONALIZE_STATE_NAMES({"None", "Reward", "Advice", "QuizForm", "QuizChat", "AskForDoMood",
+                             "ResumeQuizForm", "ResumeQuizTest", "SOSAndAdvice"});
 
 } // namespace home

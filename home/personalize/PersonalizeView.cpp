@@ -18,7 +18,9 @@ namespace home {
 
 namespace rx = platform::rx;
 
-void PersonalizeView::OnEnable() { TakePods(); }
+void PersonalizeView::OnEnable() {
+    TakePods();
+}
 
 void PersonalizeView::TakePods() {
     if (homePod) {
@@ -43,7 +45,9 @@ void PersonalizeView::Init(RobotView& robotView) {
         }
     }
     rx::CombineLatest(homePod->homeState.AsObservable(), homePod->homeActionState.AsObservable(),
-                      [](HomeState state, HomeActionState action) { return std::pair<HomeState, HomeActionState>(state, action); })
+                      [](HomeState state, HomeActionState action) {
+                          return std::pair<HomeState, HomeActionState>(state, action);
+                      })
         .Skip(1)
         .Subscribe([this](const std::pair<HomeState, HomeActionState>& pair) {
             if (pair.second != HomeActionState::None) {
@@ -60,22 +64,25 @@ void PersonalizeView::Init(RobotView& robotView) {
 void PersonalizeView::CheckPersonalize() {
     PersonalizePod* pod = personalizePod;
     accounts::UserPod* user = userPod;
-    changeState.Set(pod->GetDiaryWeekList()
-                        .ContinueWith([pod](const std::vector<diary::Diary>&) { return pod->GetAllUserQuizChatSave(); })
-                        .ContinueWith([user](const quiz::UserQuizChatSaveList&) { return user->IsLoginFirstOfDay(); })
-                        .Subscribe(
-                            [this](bool isLoginFirstOfDay) {
-                                if (std::optional<PersonalizeState> chosen = Choose(isLoginFirstOfDay)) {
-                                    personalizePod->ChangeState(*chosen);
-                                    if (*chosen == PersonalizeState::AskForDoMood || *chosen == PersonalizeState::SOSAndAdvice) {
-                                        SaveLogin();
-                                    }
-                                }
-                            },
-                            [](std::exception_ptr error) {
-                                // A failed read only means no suggestion this time.
-                                platform::runtime::Log::Warning("Suggestions: the check ended: " + rx::ErrorMessage(error));
-                            }));
+    changeState.Set(
+        pod->GetDiaryWeekList()
+            .ContinueWith([pod](const std::vector<diary::Diary>&) { return pod->GetAllUserQuizChatSave(); })
+            .ContinueWith([user](const quiz::UserQuizChatSaveList&) { return user->IsLoginFirstOfDay(); })
+            .Subscribe(
+                [this](bool isLoginFirstOfDay) {
+                    if (std::optional<PersonalizeState> chosen = Choose(isLoginFirstOfDay)) {
+                        personalizePod->ChangeState(*chosen);
+                        if (*chosen == PersonalizeState::AskForDoMood ||
+                            *chosen == PersonalizeState::SOSAndAdvice) {
+                            SaveLogin();
+                        }
+                    }
+                },
+                [](std::exception_ptr error) {
+                    // A failed read only means no suggestion this time.
+                    platform::runtime::Log::Warning("Suggestions: the check ended: " +
+                                                    rx::ErrorMessage(error));
+                }));
 }
 
 std::optional<int32_t> PersonalizeView::RewardThreshold(const std::string& text) {
@@ -94,8 +101,8 @@ std::optional<PersonalizeState> PersonalizeView::Choose(bool isLoginFirstOfDay) 
     const std::string thresholdText = foundation::RemoteConfigService().GetString(POINT_BOT_ASK_REWARD);
     const std::optional<int32_t> threshold = RewardThreshold(thresholdText);
     if (!threshold) {
-        platform::runtime::Log::Warning(std::string("Suggestions: ") + POINT_BOT_ASK_REWARD + " is \"" + thresholdText +
-                                        "\"; no reward suggestion");
+        platform::runtime::Log::Warning(std::string("Suggestions: ") + POINT_BOT_ASK_REWARD + " is \"" +
+                                        thresholdText + "\"; no reward suggestion");
     }
     const std::shared_ptr<accounts::UserBean> user = userPod->userBean;
     if (threshold && user && user->point >= *threshold && pod.isCanGoReward) {
@@ -128,8 +135,9 @@ std::optional<PersonalizeState> PersonalizeView::Choose(bool isLoginFirstOfDay) 
 void PersonalizeView::SaveLogin() {
     saveLogin.Set(userPod->SaveLogin().Subscribe([](rx::Unit) {},
                                                  [](std::exception_ptr error) {
-                                                     platform::runtime::Log::Warning("Suggestions: the login was not recorded: " +
-                                                                                     rx::ErrorMessage(error));
+                                                     platform::runtime::Log::Warning(
+                                                         "Suggestions: the login was not recorded: " +
+                                                         rx::ErrorMessage(error));
                                                  }));
 }
 

@@ -25,7 +25,8 @@ std::string ZoneWithHour(int hour) {
     std::tm utc{};
     ::gmtime_r(&now, &utc);
     int offset = ((hour - utc.tm_hour) % 24 + 24) % 24;
-    if (offset > 12) offset -= 24;
+    if (offset > 12)
+        offset -= 24;
     // POSIX counts west of Greenwich as positive.
     return "XXX" + std::to_string(-offset);
 }
@@ -33,13 +34,16 @@ std::string ZoneWithHour(int hour) {
 struct ZoneScope {
     explicit ZoneScope(const std::string& zone) {
         const char* old = std::getenv("TZ");
-        if (old) previous = old;
+        if (old)
+            previous = old;
         had = old != nullptr;
         ::setenv("TZ", zone.c_str(), 1);
     }
     ~ZoneScope() {
-        if (had) ::setenv("TZ", previous.c_str(), 1);
-        else ::unsetenv("TZ");
+        if (had)
+            ::setenv("TZ", previous.c_str(), 1);
+        else
+            ::unsetenv("TZ");
     }
     std::string previous;
     bool had = false;

@@ -35,7 +35,8 @@ protected:
     void Write(const std::vector<Mood>& moods) {
         auto& diaries = foundation::RepositoryProvider::Instance().Get<diary::DiaryRepository>();
         for (const Mood& mood : moods) {
-            diary::Diary entry("", uid, Today() - std::chrono::days(mood.daysAgo) + std::chrono::hours(8), mood.emote, "", "");
+            diary::Diary entry("", uid, Today() - std::chrono::days(mood.daysAgo) + std::chrono::hours(8),
+                               mood.emote, "", "");
             Result(diaries.SaveDiaryToDataBase(entry));
             Pod().LastDiary.SetValue(entry);
         }
@@ -43,10 +44,12 @@ protected:
     // Init, and the frames until the window has been read.
     void Start() {
         Watch().Init();
-        for (int i = 0; i < 40; ++i) runtime.Step();
+        for (int i = 0; i < 40; ++i)
+            runtime.Step();
     }
     std::string StoredStart() {
-        return platform::prefs::Preferences::Default().GetString(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING);
+        return platform::prefs::Preferences::Default().GetString(
+            DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING);
     }
 
     std::string uid;
@@ -68,7 +71,9 @@ TEST_F(DiaryEmailPodTest, TheWindowAndTheNewestEntryDecideTheOffer) {
         {{{3, "Proud"}, {2, "Proud"}, {1, "Proud"}, {0, "Proud"}}, true, "Proud counts as bad"},
         {{{4, "Sad"}, {3, "Sad"}, {2, "Sad"}, {1, "Sad"}}, false, "the newest from yesterday"},
         {{{3, "Sad"}, {2, "sad"}, {1, "Sad"}, {0, "Sad"}}, false, "a mood that names no member"},
-        {{{6, "Happy"}, {3, "Sad"}, {2, "Sad"}, {1, "Sad"}, {0, "Sad"}}, true, "a good day before the window"},
+        {{{6, "Happy"}, {3, "Sad"}, {2, "Sad"}, {1, "Sad"}, {0, "Sad"}},
+         true,
+         "a good day before the window"},
     };
     for (const Case& c : cases) {
         uid = SignedInUser("watch" + std::to_string(&c - cases) + "@example.com");
@@ -79,7 +84,8 @@ TEST_F(DiaryEmailPodTest, TheWindowAndTheNewestEntryDecideTheOffer) {
         EXPECT_EQ(Watch().CheckShouldSendEmail(), c.offered) << c.what;
         EXPECT_EQ(Watch().isOnPeriodStreak, c.offered) << c.what;
         if (c.offered) {
-            EXPECT_EQ(PreferencesExtension::GetDateTime(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING),
+            EXPECT_EQ(PreferencesExtension::GetDateTime(
+                          DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING),
                       Today() - std::chrono::days(4))
                 << c.what;
         }
@@ -112,22 +118,25 @@ TEST_F(DiaryEmailPodTest, AStreakRunsFromItsStoredStart) {
     diary::Diary happy("", uid, foundation::DeviceClock::Now(), "Happy", "", "");
     EXPECT_FALSE(Watch().CheckShouldSendEmail(happy));
     EXPECT_FALSE(Watch().isOnPeriodStreak);
-    EXPECT_EQ(PreferencesExtension::GetDateTime(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING),
-              DiaryEmailPod::ZeroDate());
+    EXPECT_EQ(
+        PreferencesExtension::GetDateTime(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING),
+        DiaryEmailPod::ZeroDate());
 
     PreferencesExtension::SetDateTime(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING, start);
     Write({{0, "Normal"}, {0, "Sad"}});
     Start();
     EXPECT_FALSE(Watch().IsSendEmail);
     EXPECT_FALSE(Watch().CheckShouldSendEmail());
-    EXPECT_EQ(PreferencesExtension::GetDateTime(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING), start);
+    EXPECT_EQ(
+        PreferencesExtension::GetDateTime(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING),
+        start);
 }
 
 // A stored start in a form the app does not write counts as no streak, never as a failure.
 TEST_F(DiaryEmailPodTest, AnUnreadableStoredStartCountsAsNoStreak) {
     uid = SignedInUser();
-    platform::prefs::Preferences::Default().SetString(DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING,
-                                                      "8/3/2567 0:00:00");
+    platform::prefs::Preferences::Default().SetString(
+        DiaryEmailPod::SAVE_START_COUNT_DIARY_EMAIL_DATE_PREFS_STRING, "8/3/2567 0:00:00");
     Write({{3, "Sad"}, {2, "Sad"}, {1, "Sad"}, {0, "Sad"}});
     Start();
     EXPECT_FALSE(Watch().isOnPeriodStreak);

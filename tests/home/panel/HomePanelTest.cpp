@@ -72,8 +72,7 @@ TEST_F(HomePanelTest, TheRobotGreetsByTheTimeOfDayOnceAfterEachSignIn) {
     for (const Case& c : cases) {
         StartClockAt(DateTimeExtension::MakeDateTime(2024, 3, 12, c.hour, c.minute));
         NewUser("greet" + std::to_string(c.hour) + "@example.com", foundation::BotGender::Female);
-        // Today's login is recorded, so no mood prompt follows the greeting.
-        Result(Pod().SaveLogin());
+        NoSuggestion();
         LoadHome();
         EXPECT_TRUE(BubbleOpen()) << c.key;
         EXPECT_EQ(Bubble().Text.Value(), Expected(c.key));
@@ -101,8 +100,7 @@ TEST_F(HomePanelTest, TheRobotGreetsByTheTimeOfDayOnceAfterEachSignIn) {
 // the robot says next stays in its bubble.
 TEST_F(HomePanelTest, ATapOnTheRobotEndsTheGreetingOnce) {
     NewUser("tap.greet@example.com", foundation::BotGender::Male);
-    // Today's login is recorded, so no mood prompt follows the greeting.
-    Result(Pod().SaveLogin());
+    NoSuggestion();
     LoadHome();
     ASSERT_TRUE(BubbleOpen());
     ASSERT_TRUE(Press(home::RobotBuilder::CATEGORY, home::RobotBuilder::BONUS_BUTTON, false));

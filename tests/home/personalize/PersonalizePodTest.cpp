@@ -34,7 +34,8 @@ protected:
         return std::make_shared<quiz::UserQuizChatBean>(created, 0, "", "c", false);
     }
     static void StandAt(foundation::DateTime local) {
-        foundation::DeviceClock::SetClock(foundation::DeviceClock::FixedAt(foundation::DeviceClock::ToUniversal(local)));
+        foundation::DeviceClock::SetClock(
+            foundation::DeviceClock::FixedAt(foundation::DeviceClock::ToUniversal(local)));
     }
 };
 
@@ -45,10 +46,13 @@ protected:
 TEST_F(PersonalizePodTest, CoolDownsRunFromTheMomentASuggestionWasTaken) {
     SignedInUser();
     const foundation::DateTime now = foundation::DeviceClock::Now();
-    foundation::PreferencesExtension::SetDateTime(PersonalizePod::SAVE_PERSONALIZE_OPEN_ADVICE, now - std::chrono::minutes(170));
-    foundation::PreferencesExtension::SetDateTime(PersonalizePod::SAVE_PERSONALIZE_OPEN_QUIZ_FORM, now - std::chrono::minutes(1440));
+    foundation::PreferencesExtension::SetDateTime(PersonalizePod::SAVE_PERSONALIZE_OPEN_ADVICE,
+                                                  now - std::chrono::minutes(170));
+    foundation::PreferencesExtension::SetDateTime(PersonalizePod::SAVE_PERSONALIZE_OPEN_QUIZ_FORM,
+                                                  now - std::chrono::minutes(1440));
     // A moment the clock has not reached (set back since): longer than the whole cool-down.
-    foundation::PreferencesExtension::SetDateTime(PersonalizePod::SAVE_PERSONALIZE_OPEN_QUIZ_CHAT, now + std::chrono::minutes(60));
+    foundation::PreferencesExtension::SetDateTime(PersonalizePod::SAVE_PERSONALIZE_OPEN_QUIZ_CHAT,
+                                                  now + std::chrono::minutes(60));
     InitAndWait();
     PersonalizePod& pod = Personalize();
     EXPECT_TRUE(pod.isCanGoReward) << "never taken";
@@ -88,7 +92,8 @@ TEST_F(PersonalizePodTest, CoolDownsRunFromTheMomentASuggestionWasTaken) {
 // A stored time that cannot be read counts as never taken, never as a failure.
 TEST_F(PersonalizePodTest, AnUnreadableStoredTimeCountsAsNeverTaken) {
     SignedInUser();
-    platform::prefs::Preferences::Default().SetString(PersonalizePod::SAVE_PERSONALIZE_OPEN_ADVICE, "12/03/2567 10:00:00");
+    platform::prefs::Preferences::Default().SetString(PersonalizePod::SAVE_PERSONALIZE_OPEN_ADVICE,
+                                                      "12/03/2567 10:00:00");
     InitAndWait();
     EXPECT_TRUE(Personalize().isCanGoAdvice);
 }
@@ -104,7 +109,8 @@ TEST_F(PersonalizePodTest, BadMoodsCountFromTheNewestEntry) {
         const char* second;
         int run;
     };
-    for (const Case& c : {Case{"Normal", 1}, Case{"Stress", 3}, Case{"Proud", 3}, Case{"sad", 1}, Case{"", 1}}) {
+    for (const Case& c :
+         {Case{"Normal", 1}, Case{"Stress", 3}, Case{"Proud", 3}, Case{"sad", 1}, Case{"", 1}}) {
         pod.diaryList = {Entry("Lonely"), Entry(c.second), Entry("Bored")};
         EXPECT_EQ(pod.LatestContinuousFeelBad(), c.run) << c.second;
     }
@@ -120,9 +126,12 @@ TEST_F(PersonalizePodTest, WeekOfYearStartsOnTheFirstOfJanuaryThenOnSundays) {
         int week;
     };
     // 2022 and 2000 begin on a Saturday, 2024 on a Monday; 2000 is a leap year.
-    for (const Case& c : {Case{2022, 1, 1, 1}, Case{2022, 1, 2, 2}, Case{2000, 12, 31, 54}, Case{2000, 12, 30, 53},
-                          Case{2024, 1, 6, 1}, Case{2024, 1, 7, 2}, Case{2024, 12, 31, 53}}) {
-        EXPECT_EQ(PersonalizePod::GetWeekOfYear(DateTimeExtension::MakeDateTime(c.year, c.month, c.day, 23, 59)), c.week)
+    for (const Case& c :
+         {Case{2022, 1, 1, 1}, Case{2022, 1, 2, 2}, Case{2000, 12, 31, 54}, Case{2000, 12, 30, 53},
+          Case{2024, 1, 6, 1}, Case{2024, 1, 7, 2}, Case{2024, 12, 31, 53}}) {
+        EXPECT_EQ(
+            PersonalizePod::GetWeekOfYear(DateTimeExtension::MakeDateTime(c.year, c.month, c.day, 23, 59)),
+            c.week)
             << c.year << "-" << c.month << "-" << c.day;
     }
 }
@@ -143,13 +152,20 @@ TEST_F(PersonalizePodTest, AChatQuizOfAnotherWeekIsOfferedAtTheWeekend) {
         {DateTimeExtension::MakeDateTime(2024, 3, 14, 12), {lastWeek}, false, "Thursday"},
         {DateTimeExtension::MakeDateTime(2024, 3, 15, 12), {}, false, "Friday, no saves"},
         {DateTimeExtension::MakeDateTime(2024, 3, 15, 12), {thisWeek}, false, "Friday, this week's only"},
-        {DateTimeExtension::MakeDateTime(2024, 3, 17, 12), {thisWeek, lastWeek}, true, "Sunday, one of last week"},
-        {DateTimeExtension::MakeDateTime(2024, 3, 16, 12), {sameWeekLastYear}, true, "the same week number a year ago"},
+        {DateTimeExtension::MakeDateTime(2024, 3, 17, 12),
+         {thisWeek, lastWeek},
+         true,
+         "Sunday, one of last week"},
+        {DateTimeExtension::MakeDateTime(2024, 3, 16, 12),
+         {sameWeekLastYear},
+         true,
+         "the same week number a year ago"},
     };
     for (const Case& c : cases) {
         StandAt(c.today);
         pod.userQuizChatList.clear();
-        for (auto created : c.saves) pod.userQuizChatList.push_back(Save(created));
+        for (auto created : c.saves)
+            pod.userQuizChatList.push_back(Save(created));
         EXPECT_EQ(pod.IsPlayQuizThisWeek(), c.offered) << c.what;
     }
 }

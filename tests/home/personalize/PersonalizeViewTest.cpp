@@ -28,7 +28,9 @@ protected:
     PersonalizePod& Personalize() { return foundation::PodProvider::Instance().Get<PersonalizePod>(); }
     diary::DiaryEmailPod& Watch() { return foundation::PodProvider::Instance().Get<diary::DiaryEmailPod>(); }
     home::HomePod& Home() { return foundation::PodProvider::Instance().Get<home::HomePod>(); }
-    home::PersonalizeView& View() { return *runtime.Scenes().FindObjectsOfType<home::PersonalizeView>().front(); }
+    home::PersonalizeView& View() {
+        return *runtime.Scenes().FindObjectsOfType<home::PersonalizeView>().front();
+    }
     void Threshold(const std::string& json) {
         std::ofstream(folder / "backend" / "remote_config_override.json") << json;
         foundation::RemoteConfigService().FetchDataAsync().Wait();
@@ -48,12 +50,14 @@ protected:
         StandAt(DateTimeExtension::MakeDateTime(2024, 3, 12, 10)); // a Tuesday
     }
     static void StandAt(foundation::DateTime local) {
-        foundation::DeviceClock::SetClock(foundation::DeviceClock::FixedAt(foundation::DeviceClock::ToUniversal(local)));
+        foundation::DeviceClock::SetClock(
+            foundation::DeviceClock::FixedAt(foundation::DeviceClock::ToUniversal(local)));
     }
     // Newest first: 'B' a bad mood, any other letter a good one.
     static std::vector<diary::Diary> Week(const std::string& moods) {
         std::vector<diary::Diary> week;
-        for (char mood : moods) week.emplace_back("", "u", foundation::DateTime{}, mood == 'B' ? "Sad" : "Happy", "", "");
+        for (char mood : moods)
+            week.emplace_back("", "u", foundation::DateTime{}, mood == 'B' ? "Sad" : "Happy", "", "");
         return week;
     }
 };
@@ -75,35 +79,61 @@ TEST_F(PersonalizeViewTest, TheFirstRowThatHoldsIsTheSuggestion) {
     const Case cases[] = {
         {"nothing holds", false, [](PersonalizePod&) {}, std::nullopt},
         {"120 points, reward ready, first of the day", true,
-         [&](PersonalizePod& pod) { points(120); pod.isCanGoReward = true; }, PersonalizeState::Reward},
-        {"120 points, reward cooling down", true, [&](PersonalizePod&) { points(120); }, PersonalizeState::AskForDoMood},
-        {"99 points", false, [&](PersonalizePod& pod) { points(99); pod.isCanGoReward = true; }, std::nullopt},
+         [&](PersonalizePod& pod) {
+             points(120);
+             pod.isCanGoReward = true;
+         },
+         PersonalizeState::Reward},
+        {"120 points, reward cooling down", true, [&](PersonalizePod&) { points(120); },
+         PersonalizeState::AskForDoMood},
+        {"99 points", false,
+         [&](PersonalizePod& pod) {
+             points(99);
+             pod.isCanGoReward = true;
+         },
+         std::nullopt},
         {"bad-mood watch", false,
          [this](PersonalizePod&) {
              Watch().IsSendEmail = true;
              Pod().LastDiary.SetValue(diary::Diary("", "u", foundation::DeviceClock::Now(), "Sad", "", ""));
          },
          PersonalizeState::SOSAndAdvice},
-        {"9 bad, newest 4", false, [](PersonalizePod& pod) { pod.diaryList = Week("BBBBGBBBBB"); pod.isCanGoAdvice = true; },
+        {"9 bad, newest 4", false,
+         [](PersonalizePod& pod) {
+             pod.diaryList = Week("BBBBGBBBBB");
+             pod.isCanGoAdvice = true;
+         },
          std::nullopt},
-        {"newest 5 bad", false, [](PersonalizePod& pod) { pod.diaryList = Week("BBBBBG"); pod.isCanGoAdvice = true; },
+        {"newest 5 bad", false,
+         [](PersonalizePod& pod) {
+             pod.diaryList = Week("BBBBBG");
+             pod.isCanGoAdvice = true;
+         },
          PersonalizeState::Advice},
         {"newest 5 bad, advice cooling down", false,
-         [](PersonalizePod& pod) { pod.diaryList = Week("BBBBBG"); pod.isCanGoQuizForm = true; }, std::nullopt},
+         [](PersonalizePod& pod) {
+             pod.diaryList = Week("BBBBBG");
+             pod.isCanGoQuizForm = true;
+         },
+         std::nullopt},
         {"newest 10 bad, advice cooling down", false,
-         [](PersonalizePod& pod) { pod.diaryList = Week("BBBBBBBBBB"); pod.isCanGoQuizForm = true; }, PersonalizeState::QuizForm},
+         [](PersonalizePod& pod) {
+             pod.diaryList = Week("BBBBBBBBBB");
+             pod.isCanGoQuizForm = true;
+         },
+         PersonalizeState::QuizForm},
         {"Friday, an old chat save", false,
          [](PersonalizePod& pod) {
              StandAt(DateTimeExtension::MakeDateTime(2024, 3, 15, 10));
-             pod.userQuizChatList = {std::make_shared<quiz::UserQuizChatBean>(DateTimeExtension::MakeDateTime(2024, 3, 1), 0,
-                                                                              "", "c", false)};
+             pod.userQuizChatList = {std::make_shared<quiz::UserQuizChatBean>(
+                 DateTimeExtension::MakeDateTime(2024, 3, 1), 0, "", "c", false)};
              pod.isCanGoQuizChat = true;
          },
          PersonalizeState::QuizChat},
         {"Tuesday, an old chat save, a questionnaire left", false,
          [](PersonalizePod& pod) {
-             pod.userQuizChatList = {std::make_shared<quiz::UserQuizChatBean>(DateTimeExtension::MakeDateTime(2024, 3, 1), 0,
-                                                                              "", "c", false)};
+             pod.userQuizChatList = {std::make_shared<quiz::UserQuizChatBean>(
+                 DateTimeExtension::MakeDateTime(2024, 3, 1), 0, "", "c", false)};
              pod.isCanGoQuizChat = true;
              pod.SetSaveLatestQuizFormFinish(false);
          },
@@ -156,7 +186,8 @@ TEST_F(PersonalizeViewTest, TheCheckRunsWhenTheHomeSectionComesToRest) {
     Threshold(R"({"point_bot_ask_reward": "100000"})");
     LoadHome();
     ASSERT_EQ(Home().homeActionState.Value(), home::HomeActionState::Greeting);
-    EXPECT_EQ(Personalize().personalizeState.Value(), PersonalizeState::None) << "no check during the greeting";
+    EXPECT_EQ(Personalize().personalizeState.Value(), PersonalizeState::None)
+        << "no check during the greeting";
     runtime.AdvanceMillis(3000);
     Settle();
     EXPECT_EQ(Personalize().personalizeState.Value(), PersonalizeState::AskForDoMood);
