@@ -95,6 +95,32 @@ void BM_SceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrame)->Args({1080, 1920})->Args({450, 800})->Unit(benchmark::kMillisecond);
 
+// Only a 300 x 400 figure moves: the frame is drawn again where it was and where it is now,
+// beside BM_SceneFrame/1080/1920, the same scene drawn whole.
+void BM_SceneFrameMovingFigure(benchmark::State& state) {
+    runtime::Runtime runtime;
+    render::SceneRenderer renderer;
+    BuildScene(runtime);
+    runtime::SceneObject& canvas = ui::Canvas::RootCanvases(runtime).front()->GetSceneObject();
+    auto& figure = Place(canvas, "Figure", 300, 700, 300, 400).AddComponent<ui::Image>();
+    figure.SetSprite(IconPath());
+    figure.SetPreserveAspect(true);
+    auto& rect = ui::RectTransform::Of(figure.GetSceneObject());
+    const runtime::Vector2 home = rect.AnchoredPosition();
+    runtime.Step();
+    render::Surface surface(1080, 1920);
+    renderer.DrawChanged(runtime, surface); // the first is drawn whole
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        rect.SetAnchoredPosition(home + runtime::Vector2{static_cast<float>(frame % 7) * 3.0f, static_cast<float>(frame % 5)});
+        runtime.Step();
+        auto damage = renderer.DrawChanged(runtime, surface);
+        if (damage.whole) state.SkipWithError("drawn whole");
+    }
+}
+BENCHMARK(BM_SceneFrameMovingFigure)->Unit(benchmark::kMillisecond);
+
 // Every label gets a text of its own each frame: 200 layouts built a frame.
 void BM_SceneFrameChangingTexts(benchmark::State& state) {
     runtime::Runtime runtime;

@@ -34,6 +34,15 @@ Painter::Painter(Surface& surface, ShadowCache* shadows)
     cairo_clip(cr);
 }
 
+void Painter::ClipPixels(const Rect& pixels) {
+    cairo_matrix_t kept;
+    cairo_get_matrix(cr, &kept);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &kept);
+}
+
 Painter::~Painter() {
     std::string error = Error();
     if (!error.empty()) std::cerr << "render: drawing failed: " << error << '\n';

@@ -55,6 +55,8 @@ public:
 
     // Intersects the clip with a rect in current coordinates.
     void ClipRect(const Rect& rect);
+    // Clips to a rect of the surface's pixels, whatever the transform.
+    void ClipPixels(const Rect& pixels);
     void ClipRoundedRect(const Rect& rect, const CornerRadii& radii);
 
     void FillRect(const Rect& rect, const Paint& paint);

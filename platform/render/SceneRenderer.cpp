@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/render/LinearGradient.h"
@@ -32,6 +35,28 @@ namespace {
 const Color BAR_COLOR = Color::Black();
 const Color SKY_TOP = Color::FromHex("#EAF4FF");
 const Color SKY_BOTTOM = Color::FromHex("#FDF7FF");
+
+// FNV-1a over what decides a graphic's pixels.
+class Fingerprint {
+public:
+    template <class T> Fingerprint& Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) Mix(b);
+        return *this;
+    }
+    Fingerprint& Add(const std::string& text) {
+        Add(text.size());
+        for (char c : text) Mix(static_cast<unsigned char>(c));
+        return *this;
+    }
+    uint64_t Value() const { return hash; }
+
+private:
+    void Mix(unsigned char b) { hash = (hash ^ b) * 0x100000001b3ULL; }
+    uint64_t hash = 0xcbf29ce484222325ULL;
+};
 
 Color ToRender(const runtime::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -77,17 +102,53 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Draw(runtime::Runtime& runtime, Surface& surface) {
+    DrawArea(runtime, surface, nullptr);
+    damage.Forget(); // the surface may be another one
+}
+
+DamageTracker::Damage SceneRenderer::DrawChanged(runtime::Runtime& runtime, Surface& surface) {
+    bool unbounded = false;
+    std::vector<DrawnItem> items = Collect(runtime, unbounded);
+    DamageTracker::Damage changed =
+        damage.Update(std::move(items), unbounded, surface.Fit(), surface.PixelWidth(), surface.PixelHeight());
+    if (changed.whole) {
+        DrawArea(runtime, surface, nullptr);
+        return changed;
+    }
+    for (const Rect& pixels : changed.pixels) DrawArea(runtime, surface, &pixels);
+    return changed;
+}
+
+void SceneRenderer::DrawPixels(runtime::Runtime& runtime, Surface& surface, const Rect& pixels) {
+    DrawArea(runtime, surface, &pixels);
+}
+
+void SceneRenderer::DrawArea(runtime::Runtime& runtime, Surface& surface, const Rect* pixels) {
     stats = {};
-    surface.Clear(BAR_COLOR);
-    Painter painter(surface);
     float width = static_cast<float>(surface.LogicalWidth());
     float height = static_cast<float>(surface.LogicalHeight());
+    // What a region may show, in logical space, widened so that ink reaching past a graphic's
+    // measured box (Thai marks above and below a line) is never culled at the region's edge.
+    float areaLeft = 0, areaTop = 0, areaRight = width, areaBottom = height;
+    if (pixels) {
+        surface.ClearPixels(*pixels, BAR_COLOR);
+        const Letterbox& fit = surface.Fit();
+        constexpr float REACH = 96.0f;
+        areaLeft = (pixels->x - fit.offsetX) / fit.scale - REACH;
+        areaTop = (pixels->y - fit.offsetY) / fit.scale - REACH;
+        areaRight = (pixels->Right() - fit.offsetX) / fit.scale + REACH;
+        areaBottom = (pixels->Bottom() - fit.offsetY) / fit.scale + REACH;
+    } else {
+        surface.Clear(BAR_COLOR);
+    }
+    Painter painter(surface);
+    if (pixels) painter.ClipPixels(*pixels);
     painter.FillRect({0, 0, width, height}, LinearGradient::Vertical(0, height, SKY_TOP, SKY_BOTTOM));
     ui::UITree::Visit(runtime, [&](const ui::UINode& node) {
-        visibleLeft = 0;
-        visibleTop = 0;
-        visibleRight = width;
-        visibleBottom = height;
+        visibleLeft = std::max(0.0f, areaLeft);
+        visibleTop = std::max(0.0f, areaTop);
+        visibleRight = std::min(width, areaRight);
+        visibleBottom = std::min(height, areaBottom);
         if (node.clipped) {
             visibleLeft = std::max(visibleLeft, node.clipRect.x);
             visibleTop = std::max(visibleTop, node.clipRect.y);
@@ -97,6 +158,98 @@ void SceneRenderer::Draw(runtime::Runtime& runtime, Surface& surface) {
         DrawNode(painter, node);
     });
     if (std::string error = painter.Error(); !error.empty()) runtime::Log::Error("Frame drawing failed: " + error);
+}
+
+std::vector<DrawnItem> SceneRenderer::Collect(runtime::Runtime& runtime, bool& unbounded) {
+    std::vector<DrawnItem> items;
+    unbounded = false;
+    uint64_t order = 0;
+    ui::UITree::Visit(runtime, [&](const ui::UINode& node) {
+        if (unbounded || !node.rect || node.alpha <= 0.0f) return;
+        const ui::Rect& rect = node.rect->GetRect();
+        if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+        runtime::SceneObject& object = *node.object;
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            auto* graphic = dynamic_cast<ui::Graphic*>(&object.GetComponentAt(i));
+            if (!graphic || !graphic->IsEnabled()) continue;
+            float alpha = node.alpha * graphic->Alpha();
+            runtime::Color color = graphic->GetColor();
+            if (node.disabledButton) DisabledLookOf(*graphic, *node.disabledButton, color, alpha);
+            if (alpha <= 0.0f) continue;
+            // The exact types first: a failed dynamic_cast walks the whole class tree.
+            const std::type_info& type = typeid(*graphic);
+            auto* image = type == typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
+            auto* text = type == typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
+            if (!image && !text) {
+                image = dynamic_cast<ui::Image*>(graphic);
+                if (!image) text = dynamic_cast<ui::Text*>(graphic);
+            }
+            if (!image && !text) {
+                unbounded = true; // a painted graphic may paint anywhere, and its state is its own
+                return;
+            }
+            Fingerprint print;
+            print.Add(++order);
+            Affine frame = FrameOf(*node.rect);
+            print.Add(frame.xx).Add(frame.yx).Add(frame.xy).Add(frame.yy).Add(frame.x0).Add(frame.y0);
+            print.Add(rect.width).Add(rect.height).Add(alpha).Add(color.r).Add(color.g).Add(color.b).Add(color.a);
+            print.Add(node.clipped);
+            if (node.clipped) print.Add(node.clipRect.x).Add(node.clipRect.y).Add(node.clipRect.width).Add(node.clipRect.height);
+            ui::Rect screen = node.rect->GetScreenRect();
+            Rect bounds{screen.x, screen.y, screen.width, screen.height};
+            if (image) {
+                print.Add(1).Add(image->CornerRadius()).Add(image->PreserveAspect()).Add(image->SpriteId());
+                print.Add(image->SpritePath());
+                if (image->HasSprite()) print.Add(reinterpret_cast<uintptr_t>(SpriteOf(*image).get()));
+            } else {
+                const auto* field = text->GetSceneObject().GetComponentInParent<ui::InputField>();
+                bool fieldText = field && field->TextComponent() == text;
+                bool caret = fieldText && field->IsFocused();
+                ui::TextMeasureRequest request = text->MeasureRequest();
+                if (fieldText) request.richText = false;
+                print.Add(2).Add(request.text).Add(request.fontFamily).Add(request.fontSize).Add(request.bold);
+                print.Add(request.richText).Add(request.wrap).Add(request.lineSpacing).Add(request.boxWidth);
+                print.Add(request.boxHeight).Add(static_cast<int>(request.alignment));
+                print.Add(static_cast<int>(request.verticalAlignment)).Add(caret);
+                if (caret) print.Add(field->CaretPosition());
+                if (text->HasCharacterTransforms()) {
+                    for (int c = 0; c < text->CharacterCount(); ++c) {
+                        runtime::Vector2 offset = text->CharacterOffset(c);
+                        print.Add(offset.x).Add(offset.y).Add(text->CharacterScale(c));
+                    }
+                }
+                // Ink may reach past the box: a line wider than it, marks above and below, moved
+                // characters. Widened by a line's height on every side and by any moved character.
+                float reach = request.fontSize * 1.5f + 8.0f;
+                if (text->HasCharacterTransforms()) {
+                    for (int c = 0; c < text->CharacterCount(); ++c) {
+                        runtime::Vector2 offset = text->CharacterOffset(c);
+                        float scale = std::fabs(text->CharacterScale(c));
+                        reach = std::max(reach, std::fabs(offset.x) + std::fabs(offset.y) +
+                                                    request.fontSize * (1.5f + scale) + 8.0f);
+                    }
+                }
+                if (!request.text.empty() && (request.boxWidth <= 0 || !request.wrap)) {
+                    auto layout = layouts->Get(request.text, PangoTextMeasurer::StyleOf(request), request.boxWidth,
+                                               request.boxHeight);
+                    Rect b = layout->Bounds();
+                    reach = std::max(reach, std::max(b.width - rect.width, b.height - rect.height) + reach);
+                }
+                float scale = std::max(std::fabs(frame.xx) + std::fabs(frame.xy), std::fabs(frame.yx) + std::fabs(frame.yy));
+                reach *= std::max(scale, 1.0f);
+                bounds = {bounds.x - reach, bounds.y - reach, bounds.width + 2 * reach, bounds.height + 2 * reach};
+            }
+            if (node.clipped) {
+                float left = std::max(bounds.x, node.clipRect.x), top = std::max(bounds.y, node.clipRect.y);
+                float right = std::min(bounds.Right(), node.clipRect.XMax());
+                float bottom = std::min(bounds.Bottom(), node.clipRect.YMax());
+                if (right <= left || bottom <= top) continue;
+                bounds = {left, top, right - left, bottom - top};
+            }
+            items.push_back({graphic, bounds, print.Value()});
+        }
+    });
+    return items;
 }
 
 bool SceneRenderer::Snapshot(runtime::Runtime& runtime, const std::string& path, int width, int height,

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
+#include "platform/render/DamageTracker.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/TintCache.h"
 
@@ -53,6 +55,14 @@ public:
 
     // The current frame into the surface, letterboxed.
     void Draw(runtime::Runtime& runtime, Surface& surface);
+    // The current frame into a surface that holds the frame this renderer drew last: only the
+    // areas that changed are drawn again (each clipped, with everything under and over it).
+    // Answers what was drawn, for the window to present only that.
+    DamageTracker::Damage DrawChanged(runtime::Runtime& runtime, Surface& surface);
+    // The current frame inside one rect of pixels only.
+    void DrawPixels(runtime::Runtime& runtime, Surface& surface, const Rect& pixels);
+    // The next DrawChanged draws everything (the surface was lost or replaced).
+    void ForgetDrawn() { damage.Forget(); }
     // The current frame as a PNG of that pixel size; false with the reason logged and in *error.
     bool Snapshot(runtime::Runtime& runtime, const std::string& path, int width = SNAPSHOT_WIDTH,
                   int height = SNAPSHOT_HEIGHT, std::string* error = nullptr);
@@ -62,6 +72,10 @@ public:
     const Stats& LastStats() const { return stats; }
 
 private:
+    // Draws inside the pixel rect, or everywhere when it is null.
+    void DrawArea(runtime::Runtime& runtime, Surface& surface, const Rect* pixels);
+    // What each graphic of the frame would draw, without drawing it.
+    std::vector<DrawnItem> Collect(runtime::Runtime& runtime, bool& unbounded);
     void DrawNode(Painter& painter, const ui::UINode& node);
     // The colour given, not the component's: a disabled button draws its own.
     void DrawImage(Painter& painter, const ui::Image& image, float width, float height, const runtime::Color& color,
@@ -75,6 +89,7 @@ private:
     std::shared_ptr<PangoTextMeasurer> measurer;
     std::unordered_set<uint64_t> missingSprites; // reported once each
     Stats stats;
+    DamageTracker damage;
     // What the node being drawn may show: the canvas, cut by its clip (screen space).
     float visibleLeft = 0;
     float visibleTop = 0;

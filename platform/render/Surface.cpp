@@ -32,6 +32,15 @@ void Surface::Clear(Color color) {
     cairo_destroy(cr);
 }
 
+void Surface::ClearPixels(const Rect& pixels, Color color) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
 bool Surface::SavePng(const std::string& path, std::string* error) const {
     cairo_surface_flush(surface);
     return WritePng(path, Data(), pixelWidth, pixelHeight, Stride(), error);

@@ -5,6 +5,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/Rect.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -24,6 +25,8 @@ public:
 
     // Fills every pixel, letterbox bars included.
     void Clear(Color color);
+    // Fills one rect of pixels only.
+    void ClearPixels(const Rect& pixels, Color color);
     // Writes a PNG; on failure returns false and puts the reason into *error when given.
     [[nodiscard]] bool SavePng(const std::string& path, std::string* error = nullptr) const;
 

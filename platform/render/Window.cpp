@@ -53,7 +53,10 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Present(const Surface& surface) {
+void Window::Present(const Surface& surface) { PresentRegions(surface, {}); }
+
+void Window::PresentRegions(const Surface& surface, const std::vector<Rect>& pixels) {
+    bool whole = pixels.empty();
     if (!texture || textureWidth != surface.PixelWidth() || textureHeight != surface.PixelHeight()) {
         if (texture) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -64,11 +67,25 @@ void Window::Present(const Surface& surface) {
         }
         textureWidth = surface.PixelWidth();
         textureHeight = surface.PixelHeight();
+        whole = true;
     }
     surface.Flush();
-    if (SDL_UpdateTexture(texture, nullptr, surface.Data(), surface.Stride()) != 0) {
-        Report(std::string("cannot update the window's texture: ") + SDL_GetError());
-        return;
+    if (whole) {
+        if (SDL_UpdateTexture(texture, nullptr, surface.Data(), surface.Stride()) != 0) {
+            Report(std::string("cannot update the window's texture: ") + SDL_GetError());
+            return;
+        }
+    } else {
+        for (const Rect& r : pixels) {
+            SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+            if (area.w <= 0 || area.h <= 0) continue;
+            const std::uint8_t* first = surface.Data() + static_cast<size_t>(area.y) * surface.Stride() +
+                                        static_cast<size_t>(area.x) * 4;
+            if (SDL_UpdateTexture(texture, &area, first, surface.Stride()) != 0) {
+                Report(std::string("cannot update the window's texture: ") + SDL_GetError());
+                return;
+            }
+        }
     }
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);

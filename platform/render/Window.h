@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/render/Letterbox.h"
 #include "platform/render/Point.h"
 #include "platform/render/PointerGesture.h"
+#include "platform/render/Rect.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,6 +44,9 @@ public:
 
     // Shows the surface scaled to fit the window (letterboxed, aspect kept).
     void Present(const Surface& surface);
+    // The same when only these pixel rects of the surface changed since the last Present: only
+    // they are copied to the window's texture.
+    void PresentRegions(const Surface& surface, const std::vector<Rect>& pixels);
     // Handles every pending event; returns how many there were.
     int PollEvents();
     // Waits up to timeoutMs for an event, then handles it and everything pending; returns how

@@ -105,11 +105,23 @@ void WindowHost::Draw() {
         int width = 0, height = 0;
         window.PixelSize(width, height);
         if (width <= 0 || height <= 0) return;
+        bool fresh = false;
         if (!surface || surface->PixelWidth() != width || surface->PixelHeight() != height) {
             surface = std::make_unique<Surface>(width, height);
+            fresh = true;
         }
-        renderer.Draw(runtime, *surface);
-        window.Present(*surface);
+        if (fresh || exposed) {
+            renderer.Draw(runtime, *surface);
+            window.Present(*surface);
+        } else {
+            // The surface still holds the last frame: only what changed is drawn and shown.
+            DamageTracker::Damage damage = renderer.DrawChanged(runtime, *surface);
+            if (damage.whole) {
+                window.Present(*surface);
+            } else if (!damage.pixels.empty()) {
+                window.PresentRegions(*surface, damage.pixels);
+            }
+        }
         // Read after drawing: laying out during the draw may bump the version itself.
         drawnVersion = ui::UIVersion::Current();
         exposed = false;

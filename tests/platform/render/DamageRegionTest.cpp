@@ -1,0 +1,88 @@
+#include "SceneFixture.h"
+
+#include <cstring>
+
+
+namespace {
+
+using platform::render::DamageTracker;
+using platform::render::Surface;
+
+// Rows of both surfaces that differ.
+int DifferingRows(const Surface& a, const Surface& b) {
+    a.Flush();
+    b.Flush();
+    int rows = 0;
+    for (int y = 0; y < a.PixelHeight(); ++y) {
+        if (std::memcmp(a.Data() + static_cast<size_t>(y) * a.Stride(), b.Data() + static_cast<size_t>(y) * b.Stride(),
+                        static_cast<size_t>(a.PixelWidth()) * 4) != 0) {
+            ++rows;
+        }
+    }
+    return rows;
+}
+
+class DamageRegionTest : public SceneFixture {
+protected:
+    // The last frame is drawn again only where it changed; a full redraw of the same frame must
+    // give the same pixels.
+    DamageTracker::Damage ExpectPartialEqualsFull() {
+        DamageTracker::Damage damage = renderer.DrawChanged(runtime, surface);
+        Surface full(surface.PixelWidth(), surface.PixelHeight());
+        platform::render::SceneRenderer fresh;
+        fresh.Draw(runtime, full);
+        EXPECT_EQ(DifferingRows(surface, full), 0);
+        return damage;
+    }
+};
+
+TEST_F(DamageRegionTest, OnlyChangedAreasAreDrawnAndTheyMatchAFullRedraw) {
+    auto& back = Box(canvasObject, "Back", 100, 100, 700, 900, BLUE);
+    back.SetCornerRadius(40);
+    auto& moving = Box(canvasObject, "Moving", 200, 300, 300, 400, RED);
+    moving.SetCornerRadius(24);
+    auto& over = Box(canvasObject, "Over", 350, 500, 200, 120, Color{0, 0.6f, 0.2f, 0.5f});
+    auto& label = Label(canvasObject, "Label", 120, 1200, 800, 100, "วันนี้รู้สึกอย่างไรบ้าง");
+    Label(canvasObject, "Still", 120, 1400, 800, 100, "สวัสดีครับ");
+    runtime.Step();
+    EXPECT_TRUE(renderer.DrawChanged(runtime, surface).whole); // nothing drawn before
+
+    runtime.Step();
+    DamageTracker::Damage idle = renderer.DrawChanged(runtime, surface);
+    EXPECT_FALSE(idle.whole);
+    EXPECT_TRUE(idle.pixels.empty());
+
+    // A figure moves under a translucent box and over another; a text changes.
+    platform::ui::RectTransform::Of(moving.GetSceneObject()).SetAnchoredPosition(
+        platform::ui::RectTransform::Of(moving.GetSceneObject()).AnchoredPosition() + platform::runtime::Vector2{37.5f, -21.25f});
+    runtime.Step();
+    DamageTracker::Damage moved = ExpectPartialEqualsFull();
+    ASSERT_FALSE(moved.whole);
+    ASSERT_FALSE(moved.pixels.empty());
+    float area = 0;
+    for (const auto& r : moved.pixels) area += r.width * r.height;
+    EXPECT_LT(area, 0.2f * 1080 * 1920);
+
+    label.SetText("เล่าให้ฟังได้นะ ไม่ต้องรีบ");
+    over.SetColor(Color{0.9f, 0.6f, 0.2f, 0.7f});
+    runtime.Step();
+    EXPECT_FALSE(ExpectPartialEqualsFull().whole);
+
+    // Gone: what lay under it shows again.
+    over.GetSceneObject().SetActive(false);
+    back.SetEnabled(false);
+    runtime.Step();
+    ExpectPartialEqualsFull();
+}
+
+TEST_F(DamageRegionTest, ANewSurfaceOrAForgottenFrameIsDrawnWhole) {
+    Box(canvasObject, "Box", 100, 100, 300, 300, RED);
+    runtime.Step();
+    renderer.DrawChanged(runtime, surface);
+    renderer.ForgetDrawn();
+    EXPECT_TRUE(renderer.DrawChanged(runtime, surface).whole);
+    renderer.Draw(runtime, surface);
+    EXPECT_TRUE(renderer.DrawChanged(runtime, surface).whole);
+}
+
+} // namespace
