@@ -102,28 +102,29 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Draw(runtime::Runtime& runtime, Surface& surface) {
-    DrawArea(runtime, surface, nullptr);
+    DrawArea(ui::UITree::Collect(runtime), surface, nullptr);
     damage.Forget(); // the surface may be another one
 }
 
 DamageTracker::Damage SceneRenderer::DrawChanged(runtime::Runtime& runtime, Surface& surface) {
     bool unbounded = false;
-    std::vector<DrawnItem> items = Collect(runtime, unbounded);
+    std::vector<ui::UINode> nodes = ui::UITree::Collect(runtime);
+    std::vector<DrawnItem> items = Collect(nodes, unbounded);
     DamageTracker::Damage changed =
         damage.Update(std::move(items), unbounded, surface.Fit(), surface.PixelWidth(), surface.PixelHeight());
     if (changed.whole) {
-        DrawArea(runtime, surface, nullptr);
+        DrawArea(nodes, surface, nullptr);
         return changed;
     }
-    for (const Rect& pixels : changed.pixels) DrawArea(runtime, surface, &pixels);
+    for (const Rect& pixels : changed.pixels) DrawArea(nodes, surface, &pixels);
     return changed;
 }
 
 void SceneRenderer::DrawPixels(runtime::Runtime& runtime, Surface& surface, const Rect& pixels) {
-    DrawArea(runtime, surface, &pixels);
+    DrawArea(ui::UITree::Collect(runtime), surface, &pixels);
 }
 
-void SceneRenderer::DrawArea(runtime::Runtime& runtime, Surface& surface, const Rect* pixels) {
+void SceneRenderer::DrawArea(const std::vector<ui::UINode>& nodes, Surface& surface, const Rect* pixels) {
     stats = {};
     float width = static_cast<float>(surface.LogicalWidth());
     float height = static_cast<float>(surface.LogicalHeight());
@@ -144,7 +145,7 @@ void SceneRenderer::DrawArea(runtime::Runtime& runtime, Surface& surface, const 
     Painter painter(surface);
     if (pixels) painter.ClipPixels(*pixels);
     painter.FillRect({0, 0, width, height}, LinearGradient::Vertical(0, height, SKY_TOP, SKY_BOTTOM));
-    ui::UITree::Visit(runtime, [&](const ui::UINode& node) {
+    for (const ui::UINode& node : nodes) {
         visibleLeft = std::max(0.0f, areaLeft);
         visibleTop = std::max(0.0f, areaTop);
         visibleRight = std::min(width, areaRight);
@@ -156,18 +157,19 @@ void SceneRenderer::DrawArea(runtime::Runtime& runtime, Surface& surface, const 
             visibleBottom = std::min(visibleBottom, node.clipRect.YMax());
         }
         DrawNode(painter, node);
-    });
+    }
     if (std::string error = painter.Error(); !error.empty()) runtime::Log::Error("Frame drawing failed: " + error);
 }
 
-std::vector<DrawnItem> SceneRenderer::Collect(runtime::Runtime& runtime, bool& unbounded) {
+std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nodes, bool& unbounded) {
     std::vector<DrawnItem> items;
     unbounded = false;
     uint64_t order = 0;
-    ui::UITree::Visit(runtime, [&](const ui::UINode& node) {
-        if (unbounded || !node.rect || node.alpha <= 0.0f) return;
+    for (const ui::UINode& node : nodes) {
+        if (unbounded) break;
+        if (!node.rect || node.alpha <= 0.0f) continue;
         const ui::Rect& rect = node.rect->GetRect();
-        if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+        if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
         runtime::SceneObject& object = *node.object;
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             auto* graphic = dynamic_cast<ui::Graphic*>(&object.GetComponentAt(i));
@@ -186,7 +188,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(runtime::Runtime& runtime, bool& u
             }
             if (!image && !text) {
                 unbounded = true; // a painted graphic may paint anywhere, and its state is its own
-                return;
+                break;
             }
             Fingerprint print;
             print.Add(++order);
@@ -248,7 +250,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(runtime::Runtime& runtime, bool& u
             }
             items.push_back({graphic, bounds, print.Value()});
         }
-    });
+    }
     return items;
 }
 
@@ -274,10 +276,18 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) return;
     bool framed = false;
+    ui::Rect screen = node.rect->GetScreenRect();
+    bool outside = screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
+                   screen.y >= visibleBottom;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         runtime::Component& component = object.GetComponentAt(i);
         auto* graphic = dynamic_cast<ui::Graphic*>(&component);
         if (!graphic || !graphic->IsEnabled()) continue;
+        // An image shows nothing outside its rect: culled before any framing.
+        if (outside && typeid(*graphic) == typeid(ui::Image)) {
+            ++stats.culled;
+            continue;
+        }
         float alpha = node.alpha * graphic->Alpha();
         runtime::Color color = graphic->GetColor();
         if (node.disabledButton) DisabledLookOf(*graphic, *node.disabledButton, color, alpha);
@@ -292,7 +302,6 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
             framed = true;
         }
         if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
-            ui::Rect screen = node.rect->GetScreenRect();
             if (screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
                 screen.y >= visibleBottom) {
                 ++stats.culled;

@@ -73,9 +73,9 @@ public:
 
 private:
     // Draws inside the pixel rect, or everywhere when it is null.
-    void DrawArea(runtime::Runtime& runtime, Surface& surface, const Rect* pixels);
+    void DrawArea(const std::vector<ui::UINode>& nodes, Surface& surface, const Rect* pixels);
     // What each graphic of the frame would draw, without drawing it.
-    std::vector<DrawnItem> Collect(runtime::Runtime& runtime, bool& unbounded);
+    std::vector<DrawnItem> Collect(const std::vector<ui::UINode>& nodes, bool& unbounded);
     void DrawNode(Painter& painter, const ui::UINode& node);
     // The colour given, not the component's: a disabled button draws its own.
     void DrawImage(Painter& painter, const ui::Image& image, float width, float height, const runtime::Color& color,
