@@ -121,6 +121,9 @@ protected:
 // the hour asks for no points, is thanked at once and closes at 3 s without an offer.
 TEST_F(MoodEntryTest, TheDaysFirstEntryThenASecondWithinTheHour) {
     const std::string uid = NewUser("mood.first@example.com", foundation::BotGender::Female);
+    // Today's login already recorded: the robot's mood suggestion, which speaks through the same
+    // bubble, does not follow the closed flow.
+    Result(Pod().SaveLogin());
     LoadHome();
     const int32_t before = StoredPoint(uid);
     EXPECT_FALSE(Pod().LastDiary.Value());
