@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,24 @@ inline std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
+// Copies the shots a script names into the build's one screens folder, a subfolder per script, so
+// the contact sheet shows every screen labelled by its script and shot name.
+inline void CollectShots(const std::string& script, const std::filesystem::path& shots) {
+    const std::filesystem::path source = std::filesystem::path(APP_SOURCE_DIR) / "tests/e2e/scripts" / script;
+    std::ifstream lines(source);
+    const std::filesystem::path target = std::filesystem::path(E2E_SCREENS_DIR) / source.stem();
+    std::error_code ec;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("shot ", 0) != 0) continue;
+        std::string name = line.substr(5);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
+        const auto png = shots / (name + ".png");
+        if (!std::filesystem::exists(png, ec)) continue;
+        std::filesystem::create_directories(target, ec);
+        std::filesystem::copy_file(png, target / png.filename(), std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
 inline Played Play(const std::string& script, const std::filesystem::path& data, const std::filesystem::path& shots) {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(APP_BINARY) + " --headless --script " +
                           Quoted((std::filesystem::path(APP_SOURCE_DIR) / "tests/e2e/scripts" / script).string()) +
@@ -53,6 +72,7 @@ inline Played Play(const std::string& script, const std::filesystem::path& data,
     while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
     int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    CollectShots(script, shots);
     return run;
 }
 
