@@ -116,7 +116,8 @@ void SettingPanelDataView::OnClickDeleteAccount() {
             }
         },
         {}, LocalizeManager::GetLocalize("delete_account_confirm_button_text"),
-        LocalizeManager::GetLocalize("delete_account_cancel_button_text"));
+        LocalizeManager::GetLocalize("delete_account_cancel_button_text"))
+        ->SetYesDestructive();
 }
 
 void SettingPanelDataView::DeleteAccount() {

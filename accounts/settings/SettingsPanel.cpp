@@ -118,7 +118,7 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
                  {-INNER_WIDTH / 4 - Theme::SPACE_S, -55}, Theme::TEXT_SECONDARY)
         .SetAlignment(platform::ui::TextAlignment::Right);
     platform::ui::Text& point = Theme::Label(userCard, "Point", "0", Theme::TextRole::Heading, {INNER_WIDTH / 2, 70},
-                                             {INNER_WIDTH / 4 + Theme::SPACE_S, -55}, Theme::SECONDARY);
+                                             {INNER_WIDTH / 4 + Theme::SPACE_S, -55}, Theme::POINTS_TEXT);
     point.SetBold(true);
     point.SetAlignment(platform::ui::TextAlignment::Left);
     view.pointText = &point;
@@ -138,19 +138,25 @@ SettingsPanelView& SettingsPanel::Build(SceneObject& panel) {
     const float logoutY = CARD_Y - CARD_HEIGHT / 2 - Theme::SPACE_XL - Theme::SECONDARY_BUTTON_HEIGHT / 2;
     view.logoutButton = &Theme::PillButton(panel, LOGOUT_BUTTON, CATEGORY, L("settings_logout_button"),
                                            Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH, {0, logoutY});
+    view.VersionAppText = &Theme::Label(panel, "Version", "", Theme::TextRole::Caption, {Theme::COLUMN_WIDTH, 50},
+                                        {0, logoutY - Theme::SECONDARY_BUTTON_HEIGHT / 2 - Theme::SPACE_M - 25},
+                                        Theme::TEXT_SECONDARY);
+    // Deleting the account is no sibling of logging out: a plain red link well below it.
     platform::ui::Button& remove =
         Theme::PillButton(panel, DELETE_ACCOUNT_BUTTON, CATEGORY, L("settings_delete_account_button"),
-                          Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH,
-                          {0, logoutY - Theme::SECONDARY_BUTTON_HEIGHT - Theme::SPACE_M});
+                          Theme::ButtonRole::Secondary, Theme::COLUMN_WIDTH / 2,
+                          {0, logoutY - 2 * Theme::SECONDARY_BUTTON_HEIGHT - Theme::SPACE_XL});
+    if (auto* fill = remove.GetSceneObject().GetComponent<platform::ui::Image>()) {
+        fill->SetColor({1, 1, 1, 0});
+    }
     if (SceneObject* label = remove.GetSceneObject().FindChild("Label")) {
         if (auto* text = label->GetComponent<platform::ui::Text>()) {
-            text->SetColor(Theme::DANGER);
+            text->SetColor(Theme::DANGER_TEXT);
+            text->SetFontFamily(Theme::BODY_FONT);
+            text->SetFontSize(Theme::CAPTION_SIZE);
         }
     }
     view.deleteAccountButton = &remove;
-    view.VersionAppText = &Theme::Label(panel, "Version", "", Theme::TextRole::Caption, {Theme::COLUMN_WIDTH, 50},
-                                        {0, logoutY - 2 * (Theme::SECONDARY_BUTTON_HEIGHT + Theme::SPACE_M) - Theme::SPACE_M},
-                                        Theme::TEXT_SECONDARY);
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/dialogs/AlertDialogBuilder.h"
 
 #include "foundation/dialogs/AlertDialogButton.h"
+#include "foundation/dialogs/AlertDialogLayout.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/sound/SoundFXManager.h"
 #include "foundation/theme/SceneObjectExtensions.h"
@@ -124,6 +125,15 @@ AlertDialogBuilder& AlertDialogBuilder::SetActionDismiss(std::function<void()> o
     return *this;
 }
 
+AlertDialogBuilder& AlertDialogBuilder::SetYesDestructive() {
+    AlertDialogView* dialog = view.Get();
+    if (!dialog) return *this;
+    if (AlertDialogButton* yes = dialog->YesButton.Get()) Theme::SetPillRole(yes->GetSceneObject(), Theme::ButtonRole::Secondary);
+    if (AlertDialogButton* no = dialog->NoButton.Get()) Theme::SetPillRole(no->GetSceneObject(), Theme::ButtonRole::Primary);
+    AlertDialogLayout::Fit(*dialog);
+    return *this;
+}
+
 void AlertDialogBuilder::SetButtonsTappable(bool tappable) {
     for (AlertDialogButton* button : activeButtonList) {
         if (platform::ui::Button* target = button->button.Get()) {
@@ -161,6 +171,7 @@ AlertDialogBuilder& AlertDialogBuilder::Show() {
     if (!dialog) {
         return *this;
     }
+    AlertDialogLayout::Fit(*dialog);
     dialog->GetSceneObject().SetActive(true);
     SoundFXManager::Instance().PlayLibrarySound(POPUP_SOUND_CATEGORY, POPUP_SOUND);
     if (RectTransform* box = dialog->ParentPanel.Get()) {

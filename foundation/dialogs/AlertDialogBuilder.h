@@ -46,6 +46,8 @@ public:
     // for State.
     AlertDialogBuilder& SetButton(const std::optional<std::string>& name, AlertDialogButtonType buttonType,
                                   std::function<void()> onClickCallback);
+    // Yes leaves or deletes something: the safe No becomes the filled button, Yes the pale one.
+    AlertDialogBuilder& SetYesDestructive();
     AlertDialogBuilder& SetActiveDismiss(bool isActive);
     AlertDialogBuilder& SetActionDismiss(std::function<void()> onClickCallback);
     AlertDialogBuilder& Show();

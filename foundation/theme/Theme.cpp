@@ -13,9 +13,9 @@ using platform::runtime::SceneObject;
 using platform::ui::RectTransform;
 
 namespace {
-// The shadow sits a little lower and wider than its card, faint.
-constexpr float SHADOW_SPREAD = 12;
-constexpr float SHADOW_DROP = 10;
+// The shadow sits a little lower and wider than its card, faint: a hint of lift, not a bar.
+constexpr float SHADOW_SPREAD = 4;
+constexpr float SHADOW_DROP = 6;
 } // namespace
 
 float Theme::FontSize(TextRole role) {
@@ -39,6 +39,8 @@ const char* Theme::FontFamily(TextRole role) {
     }
     return BODY_FONT;
 }
+
+bool Theme::FontBold(TextRole role) { return role != TextRole::Body && role != TextRole::Caption; }
 
 RectTransform& Theme::Stretch(SceneObject& object) {
     RectTransform& rect = RectTransform::Of(object);
@@ -96,6 +98,7 @@ platform::ui::Text& Theme::Label(SceneObject& parent, const std::string& name, c
     auto& label = object.AddComponent<platform::ui::Text>();
     label.SetFontFamily(FontFamily(role));
     label.SetFontSize(FontSize(role));
+    label.SetBold(FontBold(role));
     label.SetLineSpacing(LINE_HEIGHT);
     label.SetAlignment(platform::ui::TextAlignment::Center);
     label.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Middle);
@@ -121,23 +124,38 @@ platform::ui::Image& Theme::Divider(SceneObject& parent, float width, Vector2 an
     return line;
 }
 
+void Theme::SetPillRole(SceneObject& object, ButtonRole role) {
+    const bool primary = role == ButtonRole::Primary;
+    const float height = primary ? PRIMARY_BUTTON_HEIGHT : SECONDARY_BUTTON_HEIGHT;
+    RectTransform& rect = RectTransform::Of(object);
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+    if (auto* image = object.GetComponent<platform::ui::Image>()) {
+        image->SetColor(primary ? PRIMARY : SECONDARY_BUTTON);
+        image->SetCornerRadius(height / 2);
+    }
+    if (SceneObject* labelObject = object.FindChild("Label")) {
+        RectTransform& labelRect = RectTransform::Of(*labelObject);
+        labelRect.SetSizeDelta({labelRect.SizeDelta().x, height});
+        if (auto* text = labelObject->GetComponent<platform::ui::Text>()) {
+            text->SetColor(primary ? ON_PRIMARY : PRIMARY);
+            text->SetBold(primary);
+        }
+    }
+}
+
 platform::ui::Button& Theme::PillButton(SceneObject& parent, const std::string& name, const std::string& category,
                                         const std::string& label, ButtonRole role, float width,
                                         Vector2 anchoredPosition) {
-    float height = role == ButtonRole::Primary ? PRIMARY_BUTTON_HEIGHT : SECONDARY_BUTTON_HEIGHT;
     SceneObject& object = parent.CreateChild(name);
-    Place(object, {width, height}, anchoredPosition);
-    auto& image = object.AddComponent<platform::ui::Image>();
-    image.SetColor(role == ButtonRole::Primary ? PRIMARY : SECONDARY_BUTTON);
-    image.SetCornerRadius(height / 2);
+    Place(object, {width, PRIMARY_BUTTON_HEIGHT}, anchoredPosition);
+    object.AddComponent<platform::ui::Image>();
     auto& button = object.AddComponent<platform::ui::Button>();
     button.SetCategoryAndName(category, name);
-    Color textColor = role == ButtonRole::Primary ? ON_PRIMARY : PRIMARY;
     platform::ui::Text& text =
-        Label(object, "Label", label, TextRole::Body, {width - 2 * SPACE_M, height}, {}, textColor);
+        Label(object, "Label", label, TextRole::Body, {width - 2 * SPACE_M, PRIMARY_BUTTON_HEIGHT}, {});
     text.SetFontFamily(HEADING_FONT);
-    text.SetBold(true);
     text.SetWrap(false);
+    SetPillRole(object, role);
     return button;
 }
 

@@ -37,8 +37,9 @@ public:
     static constexpr float SPACE_L = 32;
     static constexpr float SPACE_XL = 48;
 
-    // Fonts: headings and the robot's speech in the loopless face, body text in the looped one.
-    static constexpr const char* HEADING_FONT = "Sawasdee";
+    // Fonts: headings, buttons and the robot's speech in the loopless face (bold for headings and
+    // primary buttons), body text, forms and lists in the looped one.
+    static constexpr const char* HEADING_FONT = "Noto Sans Thai";
     static constexpr const char* BODY_FONT = "Loma";
 
     // Type scale; nothing is drawn smaller than MIN_FONT_SIZE.
@@ -64,7 +65,7 @@ public:
     static constexpr Color BACKGROUND_TOP = {0xEA / 255.f, 0xF4 / 255.f, 0xFF / 255.f, 1};
     static constexpr Color BACKGROUND_BOTTOM = {0xFD / 255.f, 0xF7 / 255.f, 0xFF / 255.f, 1};
     static constexpr Color CARD = {1, 1, 1, 1};
-    static constexpr Color CARD_SHADOW = {0x23 / 255.f, 0x26 / 255.f, 0x4A / 255.f, 0.08f};
+    static constexpr Color CARD_SHADOW = {0x23 / 255.f, 0x26 / 255.f, 0x4A / 255.f, 0.05f};
     static constexpr Color PRIMARY = {0x5B / 255.f, 0x7C / 255.f, 0xFA / 255.f, 1};
     static constexpr Color PRIMARY_PRESSED = {0x46 / 255.f, 0x61 / 255.f, 0xD6 / 255.f, 1};
     static constexpr Color ON_PRIMARY = {1, 1, 1, 1};
@@ -75,6 +76,9 @@ public:
     static constexpr Color TEXT_PRIMARY = {0x23 / 255.f, 0x26 / 255.f, 0x4A / 255.f, 1};
     static constexpr Color TEXT_SECONDARY = {0x6B / 255.f, 0x6F / 255.f, 0x92 / 255.f, 1};
     static constexpr Color TEXT_DISABLED = {0xA4 / 255.f, 0xA7 / 255.f, 0xC2 / 255.f, 1};
+    // Text in the points' and the danger's hue, dark enough to read on a card or the sky.
+    static constexpr Color POINTS_TEXT = {0xA6 / 255.f, 0x58 / 255.f, 0x00 / 255.f, 1};
+    static constexpr Color DANGER_TEXT = {0xC8 / 255.f, 0x33 / 255.f, 0x4F / 255.f, 1};
     // The secondary (outlined-looking) button: a pale tint of the primary.
     static constexpr Color SECONDARY_BUTTON = {0xE6 / 255.f, 0xEB / 255.f, 0xFE / 255.f, 1};
     // The hairline between the rows of a card.
@@ -86,6 +90,8 @@ public:
 
     static float FontSize(TextRole role);
     static const char* FontFamily(TextRole role);
+    // Headings (display, title, heading) are set bold.
+    static bool FontBold(TextRole role);
     // A size a caller asks for, raised to the smallest the app draws.
     static float ReadableSize(float size) { return size < MIN_FONT_SIZE ? MIN_FONT_SIZE : size; }
 
@@ -117,6 +123,8 @@ public:
     static platform::ui::Image& Divider(platform::runtime::SceneObject& parent, float width, Vector2 anchoredPosition);
     // A pill button (radius half the height) with a centred label child "Label"; the height
     // follows the role. Registered under category and name.
+    // Gives a pill button made by PillButton the role's fill, height, text colour and weight.
+    static void SetPillRole(platform::runtime::SceneObject& button, ButtonRole role);
     static platform::ui::Button& PillButton(platform::runtime::SceneObject& parent, const std::string& name,
                                             const std::string& category, const std::string& label,
                                             ButtonRole role, float width, Vector2 anchoredPosition = {});

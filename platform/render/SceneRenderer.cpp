@@ -87,6 +87,19 @@ Affine FrameOf(const ui::RectTransform& rect) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
+// The screen box around a rect of a graphic's frame.
+Rect ScreenBox(const Affine& frame, const Rect& local) {
+    if (local.IsEmpty()) return {};
+    Point corners[] = {frame.Apply({local.x, local.y}), frame.Apply({local.Right(), local.y}),
+                       frame.Apply({local.x, local.Bottom()}), frame.Apply({local.Right(), local.Bottom()})};
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Point& p : corners) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer()
@@ -186,8 +199,10 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
                 image = dynamic_cast<ui::Image*>(graphic);
                 if (!image) text = dynamic_cast<ui::Text*>(graphic);
             }
-            if (!image && !text) {
-                unbounded = true; // a painted graphic may paint anywhere, and its state is its own
+            auto* painted = !image && !text ? dynamic_cast<PaintedGraphic*>(graphic) : nullptr;
+            Rect paintBounds;
+            if (!image && !text && !(painted && painted->PaintBounds(rect.width, rect.height, paintBounds))) {
+                unbounded = true; // it may paint anywhere, and its state is its own
                 break;
             }
             Fingerprint print;
@@ -199,7 +214,11 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             if (node.clipped) print.Add(node.clipRect.x).Add(node.clipRect.y).Add(node.clipRect.width).Add(node.clipRect.height);
             ui::Rect screen = node.rect->GetScreenRect();
             Rect bounds{screen.x, screen.y, screen.width, screen.height};
-            if (image) {
+            if (painted) {
+                print.Add(3).Add(painted->PaintVersion());
+                bounds = ScreenBox(frame, paintBounds);
+                if (bounds.IsEmpty()) continue;
+            } else if (image) {
                 print.Add(1).Add(image->CornerRadius()).Add(image->PreserveAspect()).Add(image->SpriteId());
                 print.Add(image->SpritePath());
                 if (image->HasSprite()) print.Add(reinterpret_cast<uintptr_t>(SpriteOf(*image).get()));
@@ -405,6 +424,8 @@ void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const runti
         }
     }
     float caretWidth = std::max(2.0f, request.fontSize * 0.06f);
+    // An empty field shows its placeholder where the text starts: the caret stands just before it.
+    if (count == 0) x -= caretWidth * 1.5f;
     painter.FillRect({x - caretWidth * 0.5f, line.y + line.height * 0.1f, caretWidth, line.height * 0.8f}, color);
 }
 

@@ -18,7 +18,7 @@ namespace platform::ui {
 class Text : public Graphic {
 public:
     static constexpr const char* DEFAULT_FONT = "Loma";
-    static constexpr const char* HEADING_FONT = "Sawasdee";
+    static constexpr const char* HEADING_FONT = "Noto Sans Thai";
 
     Text() : Graphic(false) {}
     ~Text() override;

@@ -9,7 +9,7 @@ namespace platform::web {
 // How a shown page looks. The app fills it from its theme; the defaults only keep a page
 // readable when nobody does.
 struct WebViewStyle {
-    std::string headingFont = "Sawasdee";
+    std::string headingFont = "Noto Sans Thai";
     std::string bodyFont = "Loma";
     float heading1Size = 56;
     float heading2Size = 44;

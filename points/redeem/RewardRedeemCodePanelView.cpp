@@ -211,7 +211,8 @@ void RewardRedeemCodePanelView::AddCloseButtonListener() {
                     foundation::HomeGraphStateController::Instance().GotoNodeByName(LIST_NODE);
                 },
                 [] {}, LocalizeManager::GetLocalize("reward_redeem_code_exit_confirm_confirm_button_text"),
-                LocalizeManager::GetLocalize("reward_redeem_code_exit_confirm_cancel_button_text"));
+                LocalizeManager::GetLocalize("reward_redeem_code_exit_confirm_cancel_button_text"))
+                ->SetYesDestructive();
         });
     }
     if (barCodeButton) {
