@@ -13,6 +13,9 @@
 #include "help/sostopics/SOSSelectTopicView.h"
 #include "platform/runtime/Log.h"
 
+#include <string>
+#include <utility>
+
 namespace help {
 
 void SOSPanelView::OnEnable() {
@@ -58,12 +61,20 @@ void SOSPanelView::LoadTopics() {
             [this, unavailable](const SelectTopicDataList& list) {
                 if (list.selectTopicDataList.empty()) {
                     platform::runtime::Log::Error("SOS: the topic list holds no topic");
+                    pendingTopicID.reset();
                     unavailable();
-                } else if (sosSelectTopicView) {
+                    return;
+                }
+                if (sosSelectTopicView) {
                     sosSelectTopicView->Init(list);
                 }
+                topicsLoaded = true;
+                if (std::optional<int> pending = std::exchange(pendingTopicID, std::nullopt)) {
+                    OpenSelectTopicAndOpenSubmitLaterPanelByID(*pending);
+                }
             },
-            [unavailable](std::exception_ptr error) {
+            [this, unavailable](std::exception_ptr error) {
+                pendingTopicID.reset();
                 platform::runtime::Log::Error("SOS: the topic list could not be loaded: " +
                                               foundation::BackendErrorExtension::MessageOf(error));
                 unavailable();
@@ -72,8 +83,13 @@ void SOSPanelView::LoadTopics() {
 }
 
 void SOSPanelView::OpenSelectTopicAndOpenSubmitLaterPanelByID(int id) {
+    if (!topicsLoaded) {
+        pendingTopicID = id;
+        return;
+    }
     SOSSelectTopicCellView* cell = sosSelectTopicView ? sosSelectTopicView->GetSosSelectTopicCellView(id) : nullptr;
     if (!cell || !Pod) {
+        platform::runtime::Log::Warning("SOS: no topic has the id " + std::to_string(id) + "; the topics stay");
         return;
     }
     Pod->SetCurrentSelectCell(cell);

@@ -3,6 +3,8 @@
 #include "foundation/providers/SceneSingleton.h"
 #include "platform/runtime/Handle.h"
 
+#include <optional>
+
 namespace help {
 
 class CallPanelView;
@@ -18,8 +20,8 @@ class SOSSuccessSubmitContactLaterPanelView;
 class SOSPanelView : public foundation::SceneSingleton<SOSPanelView> {
 public:
     void Init();
-    // Opens the contact-me-later form for topic id, whatever the topic's type; nothing happens
-    // when no topic has that id (or before the topics have loaded).
+    // Opens the contact-me-later form for topic id, whatever the topic's type; asked before the
+    // topics have loaded, it opens once they have. When no topic has that id the topics stay.
     void OpenSelectTopicAndOpenSubmitLaterPanelByID(int id);
 
     SOSPanelPod* Pod = nullptr;
@@ -37,6 +39,8 @@ private:
     void LoadTopics();
 
     bool initialised = false;
+    bool topicsLoaded = false;
+    std::optional<int> pendingTopicID;
 };
 
 } // namespace help

@@ -12,7 +12,6 @@
 #include "help/datagate/FillDataPanelView.h"
 #include "help/sos/SOSNodes.h"
 #include "help/sos/SOSPanelView.h"
-#include "help/sostopics/SOSSelectTopicView.h"
 #include "home/bubble/ButtonTextBubblePod.h"
 #include "home/personalize/PersonalizePod.h"
 #include "home/robot/RobotView.h"
@@ -171,14 +170,9 @@ void BotAskGoToSOSAndAdviceView::ReadUserAndOpenSOS() {
 
 void BotAskGoToSOSAndAdviceView::OpenSOSTopic() {
     Goto(help::SOSNodes::OPEN);
-    help::SOSPanelView& sos = help::SOSPanelView::Instance();
-    if (!sos.sosSelectTopicView || !sos.sosSelectTopicView->GetSosSelectTopicCellView(SOS_TOPIC_ID)) {
-        // The topics are on the screen; the user picks one there.
-        platform::runtime::Log::Warning("Suggestions: no SOS topic has the id " + std::to_string(SOS_TOPIC_ID) +
-                                        "; the topics stay");
-        return;
-    }
-    sos.OpenSelectTopicAndOpenSubmitLaterPanelByID(SOS_TOPIC_ID);
+    // Waits for the topics when the section has only just started loading them; a missing topic
+    // leaves the topics on the screen, with a log line.
+    help::SOSPanelView::Instance().OpenSelectTopicAndOpenSubmitLaterPanelByID(SOS_TOPIC_ID);
 }
 
 } // namespace home

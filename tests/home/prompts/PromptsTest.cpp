@@ -3,67 +3,15 @@
 // moving to the feature's nodes and asking for the robot's points once. The two-choice prompt's
 // advice choice opening its article, and a missing article leaving its list on the screen.
 
-#include "tests/home/HomeSceneFixture.h"
+#include "tests/home/prompts/PromptsFixture.h"
 
-#include "foundation/analytics/AnalyticsService.h"
-#include "foundation/localisation/LocalizeManager.h"
-#include "foundation/providers/PodProvider.h"
-#include "help/advice/AdvicePanelPod.h"
-#include "home/bubble/ButtonTextBubblePod.h"
-#include "home/bubble/TextBubblePod.h"
-#include "home/personalize/PersonalizePod.h"
-#include "home/prompts/BotAskGoToSOSAndAdviceView.h"
-#include "home/prompts/PromptsBuilder.h"
-#include "home/prompts/SingleButtonPrompts.h"
-#include "home/state/HomePod.h"
-#include "platform/graph/GraphController.h"
-#include "platform/prefs/Preferences.h"
-
-#include <algorithm>
-#include <string>
-#include <vector>
+#include "foundation/navigation/HomeGraphStateController.h"
+#include "home/tutorial/TutorialScreens.h"
+#include "platform/runtime/Scene.h"
 
 namespace {
 
-using home::PersonalizeState;
-
-class PromptsTest : public HomeSceneFixture {
-protected:
-    home::PersonalizePod& Personalize() { return foundation::PodProvider::Instance().Get<home::PersonalizePod>(); }
-    home::HomePod& Home() { return foundation::PodProvider::Instance().Get<home::HomePod>(); }
-    home::TextBubblePod& Bubble() { return foundation::PodProvider::Instance().Get<home::TextBubblePod>(); }
-    home::ButtonTextBubblePod& Choices() { return foundation::PodProvider::Instance().Get<home::ButtonTextBubblePod>(); }
-    template <class T> T& Prompt() { return *runtime.Scenes().FindObjectsOfType<T>().front(); }
-    // Every node the graph enters from now on.
-    void RecordNodes() {
-        auto* graph = runtime.Scenes().FindObjectsOfType<platform::graph::GraphController>().front();
-        graph->ActiveNodeProperty()
-            .AsObservable()
-            .Subscribe([this](const platform::graph::GraphNode* node) {
-                if (node) nodes.push_back(node->Name());
-            })
-            .AddTo(*graph);
-    }
-    bool Entered(const std::string& node) const { return std::find(nodes.begin(), nodes.end(), node) != nodes.end(); }
-    std::vector<foundation::AnalyticEvent> Interactions() {
-        std::vector<foundation::AnalyticEvent> found;
-        for (const auto& event : foundation::AnalyticsService::Instance().RecentEvents()) {
-            if (event.name == "interact_bot") found.push_back(event);
-        }
-        return found;
-    }
-    // A shown, quiet home section, as after the greeting.
-    void AtRest() {
-        Result(Pod().SaveLogin());
-        LoadHome();
-        runtime.AdvanceMillis(3500);
-        Settle();
-        Personalize().ChangeState(PersonalizeState::None);
-        Settle();
-    }
-
-    std::vector<std::string> nodes;
-};
+using PromptsTest = PromptsFixture;
 
 } // namespace
 
@@ -181,5 +129,88 @@ TEST_F(PromptsTest, AMissingArticleLeavesTheCategoryListOnTheScreen) {
     Settle(4);
     EXPECT_TRUE(Entered("Advice/AdvicePanel/Enter"));
     EXPECT_FALSE(Entered("Advice/AdviceDetailPanel/Enter"));
+    EXPECT_LE(foundation::APILoading::Instance().ShowCount(), 0);
+}
+
+TEST_F(PromptsTest, TheMoodPromptOffersTheDiaryTutorialOnlyWhileUnseen) {
+    NewUser("prompt.tutorial@example.com", foundation::BotGender::Male);
+    AtRest();
+    for (bool seen : {false, true}) {
+        Offer(PersonalizeState::AskForDoMood);
+        ASSERT_TRUE(Press(home::PromptsBuilder::CATEGORY, "AskForDoMood")) << seen;
+        Settle();
+        EXPECT_EQ(Visible(home::TutorialScreens::CATEGORY, home::TutorialScreens::PANEL), !seen) << seen;
+        EXPECT_EQ(Home().homeActionState.Value(), home::HomeActionState::None);
+        if (!seen) {
+            Shot("prompt_mood_tutorial");
+            ASSERT_TRUE(Press(home::TutorialScreens::CATEGORY, home::TutorialScreens::CLOSE_BUTTON));
+        }
+    }
+}
+
+// The points popup opens for what the award paid; an award capped to nothing shows none.
+TEST_F(PromptsTest, ThePointsPopupShowsForAPaidAwardAndNotForNothing) {
+    const std::string uid = NewUser("prompt.popup@example.com", foundation::BotGender::Female);
+    AtRest();
+    const int32_t before = StoredPoint(uid);
+    Offer(PersonalizeState::Advice);
+    ASSERT_TRUE(Press(home::PromptsBuilder::CATEGORY, "Advice", false));
+    ASSERT_TRUE(PumpUntilPopup());
+    EXPECT_EQ(StoredPoint(uid), before + 2);
+    Shot("prompt_points_popup");
+    ASSERT_TRUE(Press(points::RecievedPointPanelBuilder::BUTTON_CATEGORY, points::RecievedPointPanelBuilder::CONFIRM_BUTTON));
+    Settle();
+
+    platform::prefs::Preferences::Default().DeleteKey(home::PersonalizePod::SAVE_PERSONALIZE_OPEN_ADVICE);
+    Offer(PersonalizeState::Advice);
+    ASSERT_TRUE(Press(home::PromptsBuilder::CATEGORY, "Advice", false));
+    EXPECT_FALSE(PumpUntilPopup()) << "the day's advice points are paid already";
+    EXPECT_EQ(StoredPoint(uid), before + 2);
+    EXPECT_LE(foundation::APILoading::Instance().ShowCount(), 0);
+}
+
+TEST_F(PromptsTest, AFailedAwardsRetryAsksAgainAndPaysOnce) {
+    const std::string uid = NewUser("prompt.retry@example.com", foundation::BotGender::Male);
+    AtRest();
+    const int32_t before = StoredPoint(uid);
+    connection->failFunctions = true;
+    Offer(PersonalizeState::Reward);
+    ASSERT_TRUE(Press(home::PromptsBuilder::CATEGORY, "Reward"));
+    Settle();
+    std::vector<SeenDialog> dialogs = DialogProbe::Dialogs(runtime);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_LE(foundation::APILoading::Instance().ShowCount(), 0);
+    EXPECT_EQ(StoredPoint(uid), before);
+
+    connection->failFunctions = false;
+    ASSERT_TRUE(DialogProbe::Press(runtime, dialogs[0].buttons.front()));
+    EXPECT_TRUE(PumpUntilPopup());
+    Settle();
+    EXPECT_EQ(StoredPoint(uid), before + 2);
+    EXPECT_TRUE(DialogProbe::Dialogs(runtime).empty());
+    EXPECT_LE(foundation::APILoading::Instance().ShowCount(), 0);
+}
+
+// Leaving the scene (a log-out, say) ends a taken prompt's steps and another's halo wait: no node
+// is asked of a new scene and no points are asked for.
+TEST_F(PromptsTest, APromptsTimersEndWithItsScene) {
+    const std::string uid = NewUser("prompt.leave@example.com", foundation::BotGender::Female);
+    AtRest();
+    RecordNodes();
+    const int32_t before = StoredPoint(uid);
+    Offer(PersonalizeState::Advice);
+    ASSERT_TRUE(Press(home::PromptsBuilder::CATEGORY, "Advice", false));
+    EXPECT_TRUE(Entered("Home/Stats/Show"));
+    Personalize().ChangeState(PersonalizeState::Reward);
+    runtime.Step();
+
+    runtime.Scenes().RegisterScene("Elsewhere", [](platform::runtime::Scene&) {});
+    auto load = runtime.Scenes().LoadSceneAsync("Elsewhere");
+    ASSERT_TRUE(PumpUntil([&] { return load->IsDone(); }));
+    ASSERT_EQ(runtime.Scenes().FindObjectsOfType<home::SingleButtonPromptView>().size(), 0u);
+    Settle(10);
+    EXPECT_TRUE(runtime.Scenes().FindObjectsOfType<foundation::HomeGraphStateController>().empty())
+        << "a step after the scene went made a navigation hub in the new one";
+    EXPECT_EQ(StoredPoint(uid), before);
     EXPECT_LE(foundation::APILoading::Instance().ShowCount(), 0);
 }
