@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -36,9 +37,13 @@ Window::Window(const std::string& title, int width, int height, int logicalWidth
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!window || !renderer) {
+    // The window's own framebuffer where the platform has one (X11); else a renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (window && !SDL_GetWindowSurface(window)) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!window || (!renderer && !SDL_GetWindowSurface(window))) {
         std::string reason = SDL_GetError();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -48,7 +53,7 @@ Window::Window(const std::string& title, int width, int height, int logicalWidth
 
 Window::~Window() {
     if (texture) SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -56,6 +61,53 @@ Window::~Window() {
 void Window::Present(const Surface& surface) { PresentRegions(surface, {}); }
 
 void Window::PresentRegions(const Surface& surface, const std::vector<Rect>& pixels) {
+    surface.Flush();
+    if (renderer) {
+        PresentToTexture(surface, pixels);
+    } else if (!PresentToFramebuffer(surface, pixels)) {
+        Report(std::string("cannot show the frame in the window: ") + SDL_GetError());
+    }
+}
+
+bool Window::PresentToFramebuffer(const Surface& surface, const std::vector<Rect>& pixels) {
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target) return false;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(surface.Data()), surface.PixelWidth(), surface.PixelHeight(), 32, surface.Stride(),
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return false;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    presentFit = Letterbox::Fit(surface.PixelWidth(), surface.PixelHeight(), target->w, target->h);
+    surfaceFit = surface.Fit();
+    presented = true;
+    bool same = target->w == surface.PixelWidth() && target->h == surface.PixelHeight();
+    bool ok = true;
+    std::vector<SDL_Rect> areas;
+    if (same && !pixels.empty()) {
+        for (const Rect& r : pixels) {
+            SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+            if (area.w <= 0 || area.h <= 0) continue;
+            SDL_Rect to = area;
+            ok = SDL_BlitSurface(source, &area, target, &to) == 0 && ok;
+            areas.push_back(area);
+        }
+    } else if (same) {
+        ok = SDL_BlitSurface(source, nullptr, target, nullptr) == 0;
+    } else {
+        // A resize the next frame has not caught up with: scaled into its letterbox.
+        Rect content = presentFit.ContentRect(surface.PixelWidth(), surface.PixelHeight());
+        SDL_Rect dest{static_cast<int>(content.x), static_cast<int>(content.y), static_cast<int>(content.width + 0.5f),
+                      static_cast<int>(content.height + 0.5f)};
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        ok = SDL_BlitScaled(source, nullptr, target, &dest) == 0;
+    }
+    SDL_FreeSurface(source);
+    if (!ok) return false;
+    if (areas.empty()) return SDL_UpdateWindowSurface(window) == 0;
+    return SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0;
+}
+
+void Window::PresentToTexture(const Surface& surface, const std::vector<Rect>& pixels) {
     bool whole = pixels.empty();
     if (!texture || textureWidth != surface.PixelWidth() || textureHeight != surface.PixelHeight()) {
         if (texture) SDL_DestroyTexture(texture);
@@ -69,7 +121,6 @@ void Window::PresentRegions(const Surface& surface, const std::vector<Rect>& pix
         textureHeight = surface.PixelHeight();
         whole = true;
     }
-    surface.Flush();
     if (whole) {
         if (SDL_UpdateTexture(texture, nullptr, surface.Data(), surface.Stride()) != 0) {
             Report(std::string("cannot update the window's texture: ") + SDL_GetError());
@@ -88,7 +139,7 @@ void Window::PresentRegions(const Surface& surface, const std::vector<Rect>& pix
         }
     }
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    OutputSize(outputWidth, outputHeight);
     presentFit = Letterbox::Fit(textureWidth, textureHeight, outputWidth, outputHeight);
     surfaceFit = surface.Fit();
     presented = true;
@@ -99,6 +150,16 @@ void Window::PresentRegions(const Surface& surface, const std::vector<Rect>& pix
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &dest);
     SDL_RenderPresent(renderer);
+}
+
+void Window::OutputSize(int& width, int& height) const {
+    width = height = 0;
+    if (renderer) {
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+    } else if (SDL_Surface* target = SDL_GetWindowSurface(window)) {
+        width = target->w;
+        height = target->h;
+    }
 }
 
 int Window::PollEvents() {
@@ -118,12 +179,12 @@ int Window::WaitEvent(int timeoutMs) {
     return 1 + PollEvents();
 }
 
-void Window::PixelSize(int& width, int& height) const { SDL_GetRendererOutputSize(renderer, &width, &height); }
+void Window::PixelSize(int& width, int& height) const { OutputSize(width, height); }
 
 Point Window::WindowToLogical(Point p) const {
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    OutputSize(outputWidth, outputHeight);
     // Mouse positions are in window points; high-DPI outputs have more pixels than points.
     Point pixel{windowWidth > 0 ? p.x * outputWidth / windowWidth : p.x,
                 windowHeight > 0 ? p.y * outputHeight / windowHeight : p.y};
@@ -203,6 +264,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDLK_RIGHT: Call(onKey, Key::Right); break;
         case SDLK_HOME: Call(onKey, Key::Home); break;
         case SDLK_END: Call(onKey, Key::End); break;
+        case SDLK_TAB: Call(onKey, (event.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab); break;
         default: break;
         }
         if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && !event.key.repeat)

@@ -25,7 +25,7 @@ class Surface;
 // its own: SDL turns the first finger into these mouse events.
 class Window {
 public:
-    enum class Key { Backspace, Enter, Delete, Left, Right, Home, End };
+    enum class Key { Backspace, Enter, Delete, Left, Right, Home, End, Tab, BackTab };
 
     static constexpr int DEFAULT_WIDTH = 450;
     static constexpr int DEFAULT_HEIGHT = 800;
@@ -45,7 +45,7 @@ public:
     // Shows the surface scaled to fit the window (letterboxed, aspect kept).
     void Present(const Surface& surface);
     // The same when only these pixel rects of the surface changed since the last Present: only
-    // they are copied to the window's texture.
+    // they are copied to the window.
     void PresentRegions(const Surface& surface, const std::vector<Rect>& pixels);
     // Handles every pending event; returns how many there were.
     int PollEvents();
@@ -79,8 +79,13 @@ private:
     template <class Callback, class... Args> void Call(const Callback& callback, Args&&... args);
     void Report(const std::string& message);
     bool InCanvas(Point logical) const;
+    void OutputSize(int& width, int& height) const;
+    bool PresentToFramebuffer(const Surface& surface, const std::vector<Rect>& pixels);
+    void PresentToTexture(const Surface& surface, const std::vector<Rect>& pixels);
 
     SDL_Window* window = nullptr;
+    // nullptr when frames go straight to the window's framebuffer: no GPU context to feed (a
+    // software one costs a core's share per frame) and only the changed rects reach the display.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;

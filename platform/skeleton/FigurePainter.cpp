@@ -4,6 +4,7 @@
 #include "platform/render/StrokeStyle.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::skeleton {
 
@@ -11,15 +12,20 @@ namespace {
 
 render::Color Times(const render::Color& a, const render::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Figure space to the painter's: the figure's box fitted into `box`, aspect kept, centred.
+render::Affine FitInto(const FigureData& figure, const render::Rect& box) {
+    float scale = std::min(box.width / figure.width, box.height / figure.height);
+    return render::Affine::Translation(box.x + (box.width - figure.width * scale) * 0.5f,
+                                       box.y + (box.height - figure.height * scale) * 0.5f) *
+           render::Affine::Scaling(scale, scale);
+}
+
 } // namespace
 
 void FigurePainter::Draw(render::Painter& painter, const FigureData& figure, const FigurePose& pose,
                          const render::Rect& box, render::Color tint) {
     if (tint.a <= 0 || box.IsEmpty() || pose.PartColors().size() != figure.parts.size()) return;
-    float scale = std::min(box.width / figure.width, box.height / figure.height);
-    render::Affine fit = render::Affine::Translation(box.x + (box.width - figure.width * scale) * 0.5f,
-                                                     box.y + (box.height - figure.height * scale) * 0.5f) *
-                         render::Affine::Scaling(scale, scale);
+    render::Affine fit = FitInto(figure, box);
     std::vector<render::Affine> world = pose.WorldTransforms(figure);
     for (size_t i = 0; i < figure.parts.size(); ++i) {
         const PartData& part = figure.parts[i];
@@ -41,6 +47,38 @@ void FigurePainter::Draw(render::Painter& painter, const FigureData& figure, con
         }
         painter.Restore();
     }
+}
+
+render::Rect FigurePainter::Bounds(const FigureData& figure, const FigurePose& pose, const render::Rect& box,
+                                   render::Color tint) {
+    if (tint.a <= 0 || box.IsEmpty() || pose.PartColors().size() != figure.parts.size()) return {};
+    render::Affine fit = FitInto(figure, box);
+    std::vector<render::Affine> world = pose.WorldTransforms(figure);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (size_t i = 0; i < figure.parts.size(); ++i) {
+        const PartData& part = figure.parts[i];
+        if (pose.PartColors()[i].a * tint.a <= 0 || part.bone < 0 || static_cast<size_t>(part.bone) >= world.size()) continue;
+        if (!part.fill && !part.gradient && !part.stroke) continue;
+        render::Affine m = fit * world[static_cast<size_t>(part.bone)];
+        // A curve stays inside its control points, so they bound the outline.
+        float pad = part.stroke ? part.strokeWidth * 0.5f *
+                                      static_cast<float>(std::max(std::abs(m.xx) + std::abs(m.xy), std::abs(m.yx) + std::abs(m.yy)))
+                                : 0.0f;
+        for (const render::Path::Segment& segment : part.outline.Segments()) {
+            int count = segment.verb == render::Path::Verb::CurveTo ? 3 : segment.verb == render::Path::Verb::Close ? 0 : 1;
+            for (int k = 0; k < count; ++k) {
+                render::Point p = m.Apply(segment.points[k]);
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+                if (!any) left = right = p.x, top = bottom = p.y, any = true;
+                left = std::min(left, p.x - pad), right = std::max(right, p.x + pad);
+                top = std::min(top, p.y - pad), bottom = std::max(bottom, p.y + pad);
+            }
+        }
+    }
+    if (!any) return {};
+    constexpr float AA = 1.0f;
+    return {left - AA, top - AA, right - left + 2 * AA, bottom - top + 2 * AA};
 }
 
 } // namespace platform::skeleton

@@ -17,6 +17,10 @@ class FigurePainter {
 public:
     static void Draw(render::Painter& painter, const FigureData& figure, const FigurePose& pose, const render::Rect& box,
                      render::Color tint = render::Color::White());
+    // The box around every part Draw would show (strokes and a pixel of antialiasing included);
+    // empty when nothing shows.
+    static render::Rect Bounds(const FigureData& figure, const FigurePose& pose, const render::Rect& box,
+                               render::Color tint = render::Color::White());
 };
 
 } // namespace platform::skeleton

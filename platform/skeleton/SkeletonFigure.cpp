@@ -22,6 +22,7 @@ void SkeletonFigure::SetFigure(std::shared_ptr<const FigureData> figure) {
         return;
     }
     state.emplace(std::move(figure));
+    ++version;
     state->onComplete = [this](const TrackCompletion& completion) { completed.OnNext(completion); };
     AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
@@ -35,6 +36,7 @@ bool SkeletonFigure::SetAnimation(int track, const std::string& name, bool loop)
         return false;
     }
     if (!state->SetAnimation(track, name, loop)) return false;
+    ++version;
     AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
     return true;
@@ -51,11 +53,32 @@ void SkeletonFigure::Paint(render::Painter& painter, float width, float height, 
     FigurePainter::Draw(painter, state->Figure(), state->Pose(), {0, 0, width, height}, tint);
 }
 
+bool SkeletonFigure::PaintBounds(float width, float height, render::Rect& bounds) const {
+    if (!state) {
+        bounds = {};
+        return true;
+    }
+    // Only whether a part shows depends on the tint: its alpha is enough to key the box by.
+    float alpha = GetColor().a > 0 ? 1.0f : 0.0f;
+    if (boundsVersion != version || boundsWidth != width || boundsHeight != height || boundsAlpha != alpha) {
+        boundsCache = FigurePainter::Bounds(state->Figure(), state->Pose(), {0, 0, width, height}, {1, 1, 1, alpha});
+        boundsVersion = version;
+        boundsWidth = width;
+        boundsHeight = height;
+        boundsAlpha = alpha;
+    }
+    bounds = boundsCache;
+    return true;
+}
+
 void SkeletonFigure::Update() {
     if (!state) return;
     const double delta = GetRuntime().DeltaTime();
     sinceShownPose += delta;
-    poseWaiting = state->Update(delta) || poseWaiting;
+    if (state->Update(delta)) {
+        poseWaiting = true;
+        ++version;
+    }
     // A little slack so that two 60 Hz frames make one interval despite rounding.
     if (poseWaiting && sinceShownPose >= POSE_INTERVAL_SECONDS - 1e-6) AskRedraw();
     RefreshBusy(IsActiveAndEnabled());

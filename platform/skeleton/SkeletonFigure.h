@@ -46,6 +46,9 @@ public:
     const AnimationState* State() const { return state ? &*state : nullptr; }
 
     void Paint(render::Painter& painter, float width, float height, float alpha) const override;
+    // The box of the posed parts, so a still or slowly moving figure redraws only its own area.
+    bool PaintBounds(float width, float height, render::Rect& bounds) const override;
+    uint64_t PaintVersion() const override { return version; }
 
 protected:
     void Update() override;
@@ -61,6 +64,13 @@ private:
     // Time since the last pose was sent to the window, and whether a newer one waits.
     double sinceShownPose = 0;
     bool poseWaiting = false;
+    // Counts changes of the figure, its animation and its pose.
+    uint64_t version = 0;
+    // The last answer of PaintBounds and what it was for.
+    mutable render::Rect boundsCache;
+    mutable uint64_t boundsVersion = 0;
+    mutable float boundsWidth = -1, boundsHeight = -1;
+    mutable float boundsAlpha = -1;
     rx::Subject<TrackCompletion> completed;
     std::optional<uint64_t> busyCallback;
 };

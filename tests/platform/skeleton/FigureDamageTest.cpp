@@ -1,0 +1,80 @@
+#include "StickFigure.h"
+
+#include "platform/skeleton/FigureLoader.h"
+#include "platform/skeleton/SkeletonFigure.h"
+#include "tests/platform/render/SceneFixture.h"
+
+#include <cstring>
+
+namespace {
+
+using platform::render::DamageTracker;
+using platform::render::Surface;
+
+int DifferingRows(const Surface& a, const Surface& b) {
+    a.Flush();
+    b.Flush();
+    int rows = 0;
+    for (int y = 0; y < a.PixelHeight(); ++y) {
+        rows += std::memcmp(a.Data() + static_cast<size_t>(y) * a.Stride(), b.Data() + static_cast<size_t>(y) * b.Stride(),
+                            static_cast<size_t>(a.PixelWidth()) * 4) != 0;
+    }
+    return rows;
+}
+
+float AreaOf(const DamageTracker::Damage& damage) {
+    float area = 0;
+    for (const auto& r : damage.pixels) area += r.width * r.height;
+    return area;
+}
+
+struct FigureDamageTest : SceneFixture {
+    platform::skeleton::SkeletonFigure& figure = Place(canvasObject, "Robot", 300, 500, 400, 400)
+                                                     .AddComponent<platform::skeleton::SkeletonFigure>();
+
+    FigureDamageTest() {
+        Box(canvasObject, "Back", 100, 100, 800, 1200, BLUE).SetCornerRadius(40);
+        figure.SetFigure(platform::skeleton::FigureLoader::Parse(StickFigure().dump(), "stick.json"));
+        Box(canvasObject, "Over", 450, 650, 200, 120, Color{0, 0.6f, 0.2f, 0.5f});
+        Label(canvasObject, "Label", 120, 1400, 800, 100, "สวัสดีครับ");
+    }
+
+    DamageTracker::Damage ExpectPartialEqualsFull() {
+        DamageTracker::Damage damage = renderer.DrawChanged(runtime, surface);
+        Surface full(surface.PixelWidth(), surface.PixelHeight());
+        platform::render::SceneRenderer fresh;
+        fresh.Draw(runtime, full);
+        EXPECT_EQ(DifferingRows(surface, full), 0);
+        return damage;
+    }
+};
+
+} // namespace
+
+// A figure that swings its arm redraws only its own box, under and over other graphics, and the
+// result is the full redraw's to the pixel; a still one redraws nothing.
+TEST_F(FigureDamageTest, AMovingFigureRedrawsOnlyItsBoxAndMatchesAFullRedraw) {
+    runtime.Step();
+    EXPECT_TRUE(renderer.DrawChanged(runtime, surface).whole) << "nothing drawn before";
+    runtime.Step();
+    DamageTracker::Damage still = renderer.DrawChanged(runtime, surface);
+    EXPECT_FALSE(still.whole);
+    EXPECT_TRUE(still.pixels.empty()) << "no animation, no change";
+
+    ASSERT_TRUE(figure.SetAnimation(0, "Swing", true));
+    for (int frame = 0; frame < 12; ++frame) {
+        runtime.AdvanceMillis(70);
+        DamageTracker::Damage moved = ExpectPartialEqualsFull();
+        ASSERT_FALSE(moved.whole) << frame;
+        ASSERT_FALSE(moved.pixels.empty()) << frame;
+        EXPECT_LE(AreaOf(moved), 420.0f * 420.0f) << "within the figure's box";
+    }
+
+    // Hidden by its tint, then shown again: where it stood is drawn again.
+    figure.SetColor(Color{1, 1, 1, 0});
+    runtime.Step();
+    EXPECT_FALSE(ExpectPartialEqualsFull().whole);
+    figure.SetColor(Color{1, 1, 1, 1});
+    runtime.Step();
+    EXPECT_FALSE(ExpectPartialEqualsFull().whole);
+}
