@@ -11,6 +11,7 @@
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <functional>
@@ -30,6 +31,11 @@ using platform::runtime::SceneObject;
 constexpr float TOP_Y = Theme::CANVAS_HEIGHT / 2 - Theme::SAFE_MARGIN / 2 - NavigationBars::TOP_HEIGHT / 2;
 constexpr float BOTTOM_Y = -Theme::CANVAS_HEIGHT / 2 + NavigationBars::BOTTOM_HEIGHT / 2;
 constexpr float MOOD_SIZE = 150;
+// The sections are laid out on the whole canvas; drawn scaled into the room between the bars,
+// each keeps its own title and buttons in sight, with the bars over and under it.
+constexpr float BAND_TOP = TOP_Y - NavigationBars::TOP_HEIGHT / 2;
+constexpr float BAND_BOTTOM = -Theme::CANVAS_HEIGHT / 2 + NavigationBars::BOTTOM_HEIGHT;
+constexpr float BAND_SCALE = (BAND_TOP - BAND_BOTTOM) / Theme::CANVAS_HEIGHT;
 constexpr Color TAB_ICON_OFF = {0xA4 / 255.f, 0xA7 / 255.f, 0xC2 / 255.f, 1};
 
 void Goto(const std::string& node) { foundation::HomeGraphStateController::Instance().GotoNodeByName(node); }
@@ -153,6 +159,25 @@ NavigationBars::Bars NavigationBars::Build(SceneObject& canvas) {
     return {&top, &bottom, &floating};
 }
 
+SceneObject& NavigationBars::FitSectionsBetweenBars(SceneObject& canvas, std::initializer_list<const char*> sections) {
+    SceneObject& band = canvas.CreateChild(BAND);
+    Theme::Stretch(band).SetAnchoredPosition({0, (BAND_TOP + BAND_BOTTOM) / 2});
+    band.SetLocalScale({BAND_SCALE, BAND_SCALE});
+    std::vector<SceneObject*> found;
+    for (const auto& child : canvas.Children()) {
+        for (const char* name : sections) {
+            if (child->Name() == name) found.push_back(child.get());
+        }
+    }
+    for (SceneObject* section : found) section->SetParent(&band);
+    // Over the floating button, under the two bars.
+    if (SceneObject* top = canvas.FindChild("TopNavigationPanel")) {
+        if (SceneObject* floating = canvas.FindChild("FloatNavigationPanel")) floating->SetSiblingIndex(top->GetSiblingIndex());
+        band.SetSiblingIndex(top->GetSiblingIndex());
+    }
+    return band;
+}
+
 void NavigationBars::BuildGraph(platform::graph::Graph& graph, const char* homeCategory, const char* homeCard) {
     // A tab's node sets the home section, which opens the section itself.
     struct Way {
@@ -183,6 +208,14 @@ void NavigationBars::BuildGraph(platform::graph::Graph& graph, const char* homeC
     for (const auto& node : graph.Nodes()) {
         if (std::string_view(node->Name()).substr(0, 5) != "Home/") continue;
         for (const auto& view : closing) node->HideOnEnter(view.category, view.name, true);
+    }
+    // Closing a section (its close button or the back key on its first screen) ends its state too.
+    for (const char* close : {"Quiz/Close/Hide", "Reward/Close/Hide", diary::StatsNavigation::CLOSE_NODE}) {
+        if (platform::graph::GraphNode* node = graph.FindNode(close)) {
+            node->OnEnter([&graph] {
+                if (!graph.StartNodeName().empty()) Goto(graph.StartNodeName());
+            });
+        }
     }
 }
 

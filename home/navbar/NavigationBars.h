@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace platform::graph {
 class Graph;
 }
@@ -28,6 +30,7 @@ public:
     static constexpr const char* REWARD_TAB = "RewardTab";
     static constexpr float BOTTOM_HEIGHT = 190;
     static constexpr float TOP_HEIGHT = 120;
+    static constexpr const char* BAND = "SectionsBetweenBars";
 
     struct Bars {
         TopNavigationPanelView* top;
@@ -35,8 +38,13 @@ public:
         FloatNavigationPanelVIew* floating;
     };
     static Bars Build(platform::runtime::SceneObject& canvas);
-    // After every section has added its nodes: the nodes the tabs name that no section made, and
-    // the sections that close only on their own node closed by every home-section node.
+    // Moves the named children of canvas (the sections) into one band between the bars, drawn
+    // over the floating mood button and under the top and bottom bars.
+    static platform::runtime::SceneObject& FitSectionsBetweenBars(platform::runtime::SceneObject& canvas,
+                                                                  std::initializer_list<const char*> sections);
+    // After every section has added its nodes: the nodes the tabs name that no section made, the
+    // sections that close only on their own node closed by every home-section node, and those
+    // closing nodes (the back key's way out of a section's first screen) leading home.
     static void BuildGraph(platform::graph::Graph& graph, const char* homeCategory, const char* homeCard);
 };
 

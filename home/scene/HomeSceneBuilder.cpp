@@ -83,6 +83,8 @@ auto& BuildScreen(SceneObject& canvas, platform::graph::Graph& nodes, const std:
                   std::initializer_list<const char*> nodeNames, Build build) {
     platform::ui::UIView& view = Theme::Panel(canvas, panelName, HomeSceneBuilder::CATEGORY);
     SceneObject& object = view.GetSceneObject();
+    // Its own sky, so that nothing of the home screen shows through.
+    foundation::SkyBackgroundBuilder::Build(object, "Sky");
     auto& screen = build(object);
     // Until the navigation bars exist, a way back to the home card.
     Theme::PillButton(object, panelName + "Back", HomeSceneBuilder::CATEGORY,
@@ -119,7 +121,6 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
         canvas, robot, {RobotBuilder::FIGURE_SIZE.x / 2 + Theme::SPACE_XL, ROBOT_Y - RobotBuilder::FIGURE_SIZE.y / 4});
     auto& personalize = canvas.CreateChild("Personalize").AddComponent<PersonalizeView>();
     PromptsBuilder::Build(robot, personalize);
-    // Under the sections, so that a section's own buttons stay on top where they meet the bars.
     NavigationBars::Bars bars = NavigationBars::Build(canvas);
     for (const char* panelName : PANELS) {
         if (std::find(std::begin(BUILT_PANELS), std::end(BUILT_PANELS), std::string(panelName)) !=
@@ -181,6 +182,13 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
             [] { foundation::HomeGraphStateController::Instance().GotoNodeByName(TutorialScreens::LIST_NODE); });
     }
     NavigationBars::BuildGraph(nodes, CATEGORY, HOME_CARD);
+    SceneObject& band = NavigationBars::FitSectionsBetweenBars(
+        canvas, {"ProfilePanel", "SettingsPanel", "RewardScreens", "StatsPanel", "QuizScreens", "AdviceScreens",
+                 "SOSSection", "TutorialListPanel"});
+    // A redeemed code is shown at full size over the bars, so that a scanner reads its bars.
+    if (SceneObject* rewardScreens = band.FindChild("RewardScreens")) {
+        if (SceneObject* code = rewardScreens->FindChild("RewardCodePanel")) code->SetParent(&canvas);
+    }
     // Over every section, under the points popup.
     help::NewsPanelView& newsPanel = help::NewsPopupBuilder::Build(canvas);
     points::RecievedPointPanelBuilder::Build(&canvas);

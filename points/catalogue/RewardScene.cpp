@@ -499,8 +499,9 @@ HistoryPanelView& BuildHistory(SceneObject& parent, platform::ui::UIView& panel)
 
 // Adds a node only where the scene has none of that name yet (another panel's builder may own it).
 platform::graph::GraphNode& NodeOnce(platform::graph::Graph& graph, const std::string& name, bool& added) {
-    added = graph.FindNode(name) == nullptr;
-    return graph.AddNode(name);
+    platform::graph::GraphNode* existing = graph.FindNode(name);
+    added = existing == nullptr;
+    return existing ? *existing : graph.AddNode(name);
 }
 
 void BuildGraph(platform::graph::Graph& graph) {

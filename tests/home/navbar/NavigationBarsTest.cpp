@@ -12,6 +12,7 @@
 #include "home/navbar/NavigationBars.h"
 #include "home/state/HomePod.h"
 #include "home/tutorial/TutorialScreens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -91,6 +92,9 @@ TEST_F(NavigationBarsTest, EachTabOpensItsSectionAndIsTheOneLit) {
     ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::STATS_TAB));
     ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::HISTORY_BUTTON));
     EXPECT_EQ(Lit(), BottomNavigationPanelView::Stats);
+    // The floating button only on the home screen, where it covers no section's buttons.
+    EXPECT_FALSE(Visible(NavigationBars::CATEGORY, NavigationBars::MOOD_BUTTON));
+    ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::HOME_TAB));
     ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::MOOD_BUTTON));
     CloseAnyTutorial();
     EXPECT_EQ(State(), HomeState::Mood);
@@ -125,5 +129,47 @@ TEST_F(NavigationBarsTest, SOSAsksForThePersonalDataExactlyWhenTheRecordLacksThe
         EXPECT_TRUE(Visible("Home", "HomeCard"));
         EXPECT_FALSE(Visible(help::SOSLayout::CATEGORY, help::FillDataScreen::SCREEN)) << c.phone << "/" << c.citizenID;
         EXPECT_FALSE(Visible(help::SOSLayout::CATEGORY, help::SOSTopicScreen::SCREEN)) << c.phone << "/" << c.citizenID;
+    }
+}
+
+TEST_F(NavigationBarsTest, EachSectionSitsBetweenTheBarsAndItsWayOutLeadsHome) {
+    LogCapture log;
+    StartHome("fah.back@example.com");
+    EXPECT_EQ(log.Count("added twice"), 0u);
+    auto corners = [](const char* category, const char* name) {
+        return platform::ui::UIRegistry::FindViews(category, name)
+            .front()->GetSceneObject().GetComponent<platform::ui::RectTransform>()->GetWorldCorners();
+    };
+    const auto top = platform::ui::UIRegistry::FindButtons(NavigationBars::CATEGORY, NavigationBars::SOS_BUTTON)
+                         .front()->GetSceneObject().Parent()->GetComponent<platform::ui::RectTransform>()->GetWorldCorners();
+    const auto bottom = Bottom()->GetSceneObject().GetComponent<platform::ui::RectTransform>()->GetWorldCorners();
+    // The back key on the section's first screen, or its own close where the screen has no way back.
+    const struct {
+        const char* tab;
+        const char* category;
+        const char* shown;
+        const char* close;
+    } cases[] = {
+        {NavigationBars::QUIZ_TAB, "Quiz", "QuizTopicPanel", nullptr},
+        {NavigationBars::STATS_TAB, "Stats", "StatsPanel", nullptr},
+        {NavigationBars::SETTINGS_TAB, "Home", "SettingsPanel", nullptr},
+        {NavigationBars::REWARD_TAB, "Reward", "RewardListPanel", "Close"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Press(NavigationBars::CATEGORY, c.tab)) << c.tab;
+        CloseAnyTutorial();
+        ASSERT_TRUE(Visible(c.category, c.shown)) << c.tab;
+        const auto section = corners(c.category, c.shown);
+        EXPECT_LE(section[1].y, top[0].y + 0.5f) << c.tab << ": under the top bar";
+        EXPECT_GE(section[0].y, bottom[1].y - 0.5f) << c.tab << ": under the bottom bar";
+        if (c.close) {
+            ASSERT_TRUE(Press(c.category, c.close)) << c.tab;
+        } else {
+            runtime.GetInput().QueueBackKey();
+            Settle();
+        }
+        EXPECT_FALSE(Visible(c.category, c.shown)) << c.tab;
+        EXPECT_EQ(State(), HomeState::Home) << c.tab;
+        EXPECT_EQ(Lit(), BottomNavigationPanelView::Home) << c.tab;
     }
 }

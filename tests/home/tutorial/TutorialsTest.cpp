@@ -59,6 +59,8 @@ TEST_F(TutorialsTest, EachFeatureShowsItsTutorialOncePerUserAcrossAStart) {
     ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::QUIZ_TAB));
     EXPECT_FALSE(TutorialShown());
 
+    // The floating button is on the home screen.
+    ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::HOME_TAB));
     ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::MOOD_BUTTON));
     ASSERT_TRUE(TutorialShown());
     CloseTutorial();
@@ -70,7 +72,8 @@ TEST_F(TutorialsTest, EachFeatureShowsItsTutorialOncePerUserAcrossAStart) {
     // A new start of the scene reads the seen list from the record.
     LoadHome();
     Press("News", "NewsClose");
-    for (const char* button : {NavigationBars::QUIZ_TAB, NavigationBars::STATS_TAB, NavigationBars::MOOD_BUTTON}) {
+    for (const char* button : {NavigationBars::QUIZ_TAB, NavigationBars::STATS_TAB, NavigationBars::HOME_TAB,
+                               NavigationBars::MOOD_BUTTON}) {
         ASSERT_TRUE(Press(NavigationBars::CATEGORY, button)) << button;
         EXPECT_FALSE(TutorialShown()) << button;
     }
