@@ -12,7 +12,7 @@
 namespace platform::backend {
 class Auth;
 class Documents;
-}
+} // namespace platform::backend
 
 namespace quiz {
 
@@ -30,10 +30,11 @@ public:
     // The category document at a full path (a "nextQuizCategory" reference).
     platform::rx::Observable<QuizFormCategoryBean> GetQuizFormCategory(const std::string& path) const;
     // The active forms of a category by "order", equal orders as the store gives them.
-    platform::rx::Observable<std::vector<QuizFormListBean>> GetQuizFormList(const std::string& quizFormCatagoryUID) const;
+    platform::rx::Observable<std::vector<QuizFormListBean>>
+    GetQuizFormList(const std::string& quizFormCatagoryUID) const;
     // The active questions of a form by "order", equal orders as the store gives them.
-    platform::rx::Observable<std::vector<QuizFormQuestionBean>> GetQuizFormQuestionList(
-        const std::string& formCatagoryUID, const std::string& formListUID) const;
+    platform::rx::Observable<std::vector<QuizFormQuestionBean>>
+    GetQuizFormQuestionList(const std::string& formCatagoryUID, const std::string& formListUID) const;
     // Every save of the signed-in user, in the store's order.
     platform::rx::Observable<std::vector<UserQuizFormBean>> GetAllUserQuizFormSave() const;
     // Writes the save whole to a new document; the stream gives the new document's id. The
@@ -43,12 +44,6 @@ public:
     platform::rx::Observable<std::string> SaveQuizForm(const UserQuizFormBean& quizSave) const;
 
 private:
-    // "users/{uid}/userQuizForm" of the signed-in account; nobody signed in throws the 2000
-    // "Cannot Login" error.
-    std::string SaveCollectionPath() const;
-
-    platform::rx::Observable<std::string> Write(bool isNew, std::string id, platform::backend::ValueMap document) const;
-
     platform::backend::Auth& auth;
     platform::backend::Documents& db;
 };

@@ -13,7 +13,7 @@
 namespace platform::backend {
 class Auth;
 class Documents;
-}
+} // namespace platform::backend
 
 namespace quiz {
 
@@ -29,11 +29,11 @@ public:
     // The active categories by "order", equal orders as the store gives them.
     platform::rx::Observable<std::vector<QuizSituationCategoryBean>> GetSituationCategory() const;
     // The active situations of a category by "order".
-    platform::rx::Observable<std::vector<QuizSituationListBean>> GetSituationList(
-        const std::string& situationCategoryUID) const;
+    platform::rx::Observable<std::vector<QuizSituationListBean>>
+    GetSituationList(const std::string& situationCategoryUID) const;
     // The active questions of a situation by "order".
-    platform::rx::Observable<std::vector<QuizChatBean>> GetQuestionList(const std::string& situationCategoryUID,
-                                                                       const std::string& situationUID) const;
+    platform::rx::Observable<std::vector<QuizChatBean>>
+    GetQuestionList(const std::string& situationCategoryUID, const std::string& situationUID) const;
     // Every chat save of the signed-in user, in the store's order.
     platform::rx::Observable<std::vector<UserQuizChatBean>> GetAllUserQuizChatSave() const;
     // Writes the save whole to a new document; the stream gives the new document's id. The
@@ -43,12 +43,6 @@ public:
     platform::rx::Observable<std::string> SaveQuizChat(const UserQuizChatBean& quizSave) const;
 
 private:
-    // "users/{uid}/userQuizChats" of the signed-in account; nobody signed in throws the 2000
-    // "Cannot Login" error.
-    std::string SaveCollectionPath() const;
-
-    platform::rx::Observable<std::string> Write(bool isNew, std::string id, platform::backend::ValueMap document) const;
-
     platform::backend::Auth& auth;
     platform::backend::Documents& db;
 };

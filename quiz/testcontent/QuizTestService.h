@@ -11,7 +11,7 @@
 namespace platform::backend {
 class Auth;
 class Documents;
-}
+} // namespace platform::backend
 
 namespace quiz {
 
@@ -27,7 +27,8 @@ public:
     // The active tests by "order", equal orders as the store gives them.
     platform::rx::Observable<std::vector<QuizTestCategoryBean>> GetQuizTestCategory() const;
     // The active questions of a test by "order", equal orders as the store gives them.
-    platform::rx::Observable<std::vector<QuizTestQuestionBean>> GetQuizTestQuestionList(const std::string& testUID) const;
+    platform::rx::Observable<std::vector<QuizTestQuestionBean>>
+    GetQuizTestQuestionList(const std::string& testUID) const;
     // Every attempt of the signed-in user, in the store's order.
     platform::rx::Observable<std::vector<UserQuizTestBean>> GetAllUserQuizTestSave() const;
     // Writes the attempt whole to a new document; the stream gives the new document's id.
@@ -36,11 +37,6 @@ public:
     platform::rx::Observable<std::string> SaveQuizTest(const UserQuizTestBean& quizSave) const;
 
 private:
-    // "users/{uid}/userQuizTest" of the signed-in account; nobody signed in throws the 2000
-    // "Cannot Login" error.
-    std::string SaveCollectionPath() const;
-    platform::rx::Observable<std::string> Write(bool isNew, std::string id, platform::backend::ValueMap document) const;
-
     platform::backend::Auth& auth;
     platform::backend::Documents& db;
 };
