@@ -26,6 +26,8 @@ TextInputEvent::Kind KindOf(Window::Key key) {
     case Window::Key::Right: return TextInputEvent::Kind::Right;
     case Window::Key::Home: return TextInputEvent::Kind::Home;
     case Window::Key::End: return TextInputEvent::Kind::End;
+    case Window::Key::Tab: return TextInputEvent::Kind::Tab;
+    case Window::Key::BackTab: return TextInputEvent::Kind::BackTab;
     }
     return TextInputEvent::Kind::Text;
 }

@@ -12,7 +12,7 @@ namespace platform::runtime {
 
 // One keyboard text event for the focused input field.
 struct TextInputEvent {
-    enum class Kind { Text, Backspace, Delete, Enter, Left, Right, Home, End };
+    enum class Kind { Text, Backspace, Delete, Enter, Left, Right, Home, End, Tab, BackTab };
     Kind kind = Kind::Text;
     std::string text; // UTF-8, for Kind::Text
 };

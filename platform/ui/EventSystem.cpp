@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/FormKeys.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -88,9 +89,14 @@ ScrollView* EventSystem::Scroll(Vector2 screenPoint, Vector2 delta) {
 }
 
 void EventSystem::HandleText(const runtime::TextInputEvent& event) {
-    if (InputField* focused = InputField::Focused()) {
-        focused->HandleTextInput(event);
+    InputField* focused = InputField::Focused();
+    if (!focused) return;
+    using Kind = runtime::TextInputEvent::Kind;
+    if (event.kind == Kind::Tab || event.kind == Kind::BackTab) {
+        FormKeys::MoveFocus(*focused, event.kind == Kind::Tab ? 1 : -1);
+        return;
     }
+    focused->HandleTextInput(event);
 }
 
 bool EventSystem::KeyboardRequested() { return InputField::Focused() != nullptr; }

@@ -157,6 +157,10 @@ void InputField::HandleTextInput(const runtime::TextInputEvent& event) {
     case Kind::Enter:
         DeactivateInputField();
         break;
+    case Kind::Tab:
+    case Kind::BackTab:
+        // Moving between fields is the form's business (EventSystem).
+        break;
     }
 }
 
