@@ -1,6 +1,7 @@
 #include "quiz/formcontent/QuizFormQuestionBean.h"
 
 #include "platform/backend/DocumentSnapshot.h"
+#include "quiz/formcontent/QuizBeanFields.h"
 #include "quiz/formcontent/QuizFieldReader.h"
 
 namespace quiz {
@@ -10,9 +11,7 @@ QuizFormQuestionBean::QuizFormQuestionBean(const platform::backend::DocumentSnap
     id = read.Int32("id");
     isActive = read.Bool("isActive");
     questionText = read.Text("questionText");
-    for (const QuizFieldReader& entry : read.MapList("choices")) {
-        choices.push_back({entry.Text("choiceText"), entry.Int32("score"), entry.Int32("sizeImage")});
-    }
+    choices = QuizBeanFields::ScoredChoices<QuizFormChoiceBean>(read);
     order = read.Int32("order");
 }
 

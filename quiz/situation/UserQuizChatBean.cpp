@@ -1,22 +1,15 @@
 #include "quiz/situation/UserQuizChatBean.h"
 
-#include "foundation/dates/DeviceClock.h"
 #include "platform/backend/DocumentSnapshot.h"
-#include "platform/backend/Timestamp.h"
+#include "quiz/formcontent/QuizBeanFields.h"
 #include "quiz/formcontent/QuizFieldReader.h"
-
-#include <stdexcept>
 
 namespace quiz {
 
 UserQuizChatBean::UserQuizChatBean(const platform::backend::DocumentSnapshot& document) {
     QuizFieldReader read(document.Fields(), document.Path());
     UID = document.Id();
-    const platform::backend::Value& created = read.Require("createDate");
-    if (!created.IsTimestamp()) {
-        throw std::invalid_argument(document.Path() + " has a \"createDate\" that is not a timestamp");
-    }
-    createDate = foundation::DeviceClock::ToLocal(created.AsTimestamp());
+    createDate = QuizBeanFields::ReadCreateDate(read);
     currentPoint = read.Int32("currentPoint");
     currentSituation = read.Text("currentSituation");
     situationCategory = read.Text("situationCategory");
@@ -29,8 +22,7 @@ UserQuizChatBean::UserQuizChatBean(foundation::DateTime createDate, int32_t curr
       situationCategory(std::move(situationCategory)), isDone(isDone) {}
 
 platform::backend::ValueMap UserQuizChatBean::ToMap() const {
-    return {{"createDate", platform::backend::Value(platform::backend::Timestamp::FromTimePoint(
-                               foundation::DeviceClock::ToUniversal(createDate)))},
+    return {{"createDate", QuizBeanFields::CreateDateValue(createDate)},
             {"currentPoint", platform::backend::Value(currentPoint)},
             {"currentSituation", platform::backend::Value(currentSituation)},
             {"isDone", platform::backend::Value(isDone)},

@@ -1,11 +1,8 @@
 #include "quiz/testcontent/UserQuizTestBean.h"
 
-#include "foundation/dates/DeviceClock.h"
 #include "platform/backend/DocumentSnapshot.h"
-#include "platform/backend/Timestamp.h"
+#include "quiz/formcontent/QuizBeanFields.h"
 #include "quiz/formcontent/QuizFieldReader.h"
-
-#include <stdexcept>
 
 namespace quiz {
 
@@ -14,11 +11,7 @@ using platform::backend::Value;
 UserQuizTestBean::UserQuizTestBean(const platform::backend::DocumentSnapshot& document) {
     QuizFieldReader read(document.Fields(), document.Path());
     UID = document.Id();
-    const Value& created = read.Require("createDate");
-    if (!created.IsTimestamp()) {
-        throw std::invalid_argument(document.Path() + " has a \"createDate\" that is not a timestamp");
-    }
-    createDate = foundation::DeviceClock::ToLocal(created.AsTimestamp());
+    createDate = QuizBeanFields::ReadCreateDate(read);
     point = read.Int32("points");
     quizTestCategory = read.Text("quizTestCategory");
     isDone = read.Bool("isDone");
@@ -34,7 +27,7 @@ platform::backend::ValueMap UserQuizTestBean::ToMap() const {
     platform::backend::ValueArray choices;
     choices.reserve(choiceIDs.size());
     for (int32_t choice : choiceIDs) choices.emplace_back(choice);
-    return {{"createDate", Value(platform::backend::Timestamp::FromTimePoint(foundation::DeviceClock::ToUniversal(createDate)))},
+    return {{"createDate", QuizBeanFields::CreateDateValue(createDate)},
             {"points", Value(point)},
             {"quizTestCategory", Value(quizTestCategory)},
             {"isDone", Value(isDone)},
