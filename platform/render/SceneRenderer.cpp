@@ -87,6 +87,10 @@ Affine FrameOf(const ui::RectTransform& rect) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
 // The screen box around a rect of a graphic's frame.
 Rect ScreenBox(const Affine& frame, const Rect& local) {
     if (local.IsEmpty()) return {};
@@ -123,13 +127,25 @@ DamageTracker::Damage SceneRenderer::DrawChanged(runtime::Runtime& runtime, Surf
     bool unbounded = false;
     std::vector<ui::UINode> nodes = ui::UITree::Collect(runtime);
     std::vector<DrawnItem> items = Collect(nodes, unbounded);
+    inkBounds.clear();
+    for (const DrawnItem& item : items) inkBounds.emplace(item.key, item.bounds);
     DamageTracker::Damage changed =
         damage.Update(std::move(items), unbounded, surface.Fit(), surface.PixelWidth(), surface.PixelHeight());
     if (changed.whole) {
         DrawArea(nodes, surface, nullptr);
         return changed;
     }
-    for (const Rect& pixels : changed.pixels) DrawArea(nodes, surface, &pixels);
+    // Every graphic is in inkBounds here: an unbounded one makes the frame whole.
+    cullByInk = true;
+    const Letterbox& fit = surface.Fit();
+    for (const Rect& pixels : changed.pixels) {
+        const auto scale = static_cast<float>(fit.scale);
+        inkArea = {(pixels.x - static_cast<float>(fit.offsetX)) / scale - 1,
+                   (pixels.y - static_cast<float>(fit.offsetY)) / scale - 1, pixels.width / scale + 2,
+                   pixels.height / scale + 2};
+        DrawArea(nodes, surface, &pixels);
+    }
+    cullByInk = false;
     return changed;
 }
 
@@ -302,6 +318,13 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
         runtime::Component& component = object.GetComponentAt(i);
         auto* graphic = dynamic_cast<ui::Graphic*>(&component);
         if (!graphic || !graphic->IsEnabled()) continue;
+        if (cullByInk) {
+            auto ink = inkBounds.find(graphic);
+            if (ink == inkBounds.end() || !Overlap(ink->second, inkArea)) {
+                ++stats.culled;
+                continue;
+            }
+        }
         // An image shows nothing outside its rect: culled before any framing.
         if (outside && typeid(*graphic) == typeid(ui::Image)) {
             ++stats.culled;

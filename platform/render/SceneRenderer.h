@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -95,6 +96,11 @@ private:
     float visibleTop = 0;
     float visibleRight = 0;
     float visibleBottom = 0;
+    // While changed areas are drawn: where each graphic may put ink, and the area being drawn
+    // (logical), so that a graphic wholly outside it is not drawn at all.
+    std::unordered_map<const void*, Rect> inkBounds;
+    bool cullByInk = false;
+    Rect inkArea;
 };
 
 } // namespace platform::render
