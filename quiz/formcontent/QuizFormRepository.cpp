@@ -1,10 +1,6 @@
 #include "quiz/formcontent/QuizFormRepository.h"
 
-#include "platform/rx/Factories.h"
-
-#include <algorithm>
-#include <set>
-#include <stdexcept>
+#include "quiz/formcontent/QuizSaveRecords.h"
 
 namespace quiz {
 
@@ -36,29 +32,13 @@ platform::rx::Observable<UserQuizFormSaveList> QuizFormRepository::GetUserQuizFo
 
 platform::rx::Observable<std::shared_ptr<UserQuizFormBean>> QuizFormRepository::SaveUserQuizFormSave(
     std::shared_ptr<UserQuizFormBean> userQuizSave) {
-    if (!userQuizSave) {
-        return platform::rx::Throw<std::shared_ptr<UserQuizFormBean>>(std::invalid_argument("No quiz save to write"));
-    }
-    auto write = userQuizSave->UID.empty() ? quizFormService->NewSaveQuizForm(*userQuizSave)
-                                           : quizFormService->SaveQuizForm(*userQuizSave);
-    // The id goes into the record on the main thread, where the screens read it.
-    return write.ObserveOnMainThread().Select([userQuizSave](const std::string& id) {
-        userQuizSave->UID = id;
-        return userQuizSave;
-    });
+    return QuizSaveRecords::Write(std::move(userQuizSave), *quizFormService,
+                                  &QuizFormService::NewSaveQuizForm, &QuizFormService::SaveQuizForm,
+                                  "No quiz save to write");
 }
 
 UserQuizFormSaveList QuizFormRepository::OneSavePerCategory(std::vector<UserQuizFormBean> saves) {
-    std::stable_sort(saves.begin(), saves.end(), [](const UserQuizFormBean& a, const UserQuizFormBean& b) {
-        if (a.isDone != b.isDone) return !a.isDone;
-        return a.createDate > b.createDate;
-    });
-    UserQuizFormSaveList kept;
-    std::set<std::string> seen;
-    for (UserQuizFormBean& save : saves) {
-        if (seen.insert(save.quizFormCategory).second) kept.push_back(std::make_shared<UserQuizFormBean>(std::move(save)));
-    }
-    return kept;
+    return QuizSaveRecords::OnePerKey(std::move(saves), &UserQuizFormBean::quizFormCategory);
 }
 
 } // namespace quiz

@@ -1,10 +1,6 @@
 #include "quiz/situation/QuizSituationRepository.h"
 
-#include "platform/rx/Factories.h"
-
-#include <algorithm>
-#include <set>
-#include <stdexcept>
+#include "quiz/formcontent/QuizSaveRecords.h"
 
 namespace quiz {
 
@@ -32,29 +28,13 @@ platform::rx::Observable<UserQuizChatSaveList> QuizSituationRepository::GetUserQ
 
 platform::rx::Observable<std::shared_ptr<UserQuizChatBean>> QuizSituationRepository::SaveUserQuizChatSave(
     std::shared_ptr<UserQuizChatBean> userQuizSave) {
-    if (!userQuizSave) {
-        return platform::rx::Throw<std::shared_ptr<UserQuizChatBean>>(std::invalid_argument("No chat save to write"));
-    }
-    auto write = userQuizSave->UID.empty() ? quizSituationService->NewSaveQuizChat(*userQuizSave)
-                                           : quizSituationService->SaveQuizChat(*userQuizSave);
-    // The id goes into the record on the main thread, where the screens read it.
-    return write.ObserveOnMainThread().Select([userQuizSave](const std::string& id) {
-        userQuizSave->UID = id;
-        return userQuizSave;
-    });
+    return QuizSaveRecords::Write(std::move(userQuizSave), *quizSituationService,
+                                  &QuizSituationService::NewSaveQuizChat, &QuizSituationService::SaveQuizChat,
+                                  "No chat save to write");
 }
 
 UserQuizChatSaveList QuizSituationRepository::OneSavePerCategory(std::vector<UserQuizChatBean> saves) {
-    std::stable_sort(saves.begin(), saves.end(), [](const UserQuizChatBean& a, const UserQuizChatBean& b) {
-        if (a.isDone != b.isDone) return !a.isDone;
-        return a.createDate > b.createDate;
-    });
-    UserQuizChatSaveList kept;
-    std::set<std::string> seen;
-    for (UserQuizChatBean& save : saves) {
-        if (seen.insert(save.situationCategory).second) kept.push_back(std::make_shared<UserQuizChatBean>(std::move(save)));
-    }
-    return kept;
+    return QuizSaveRecords::OnePerKey(std::move(saves), &UserQuizChatBean::situationCategory);
 }
 
 } // namespace quiz

@@ -1,10 +1,6 @@
 #include "quiz/testcontent/QuizTestRepository.h"
 
-#include "platform/rx/Factories.h"
-
-#include <algorithm>
-#include <set>
-#include <stdexcept>
+#include "quiz/formcontent/QuizSaveRecords.h"
 
 namespace quiz {
 
@@ -27,29 +23,13 @@ platform::rx::Observable<UserQuizTestSaveList> QuizTestRepository::GetUserQuizTe
 
 platform::rx::Observable<std::shared_ptr<UserQuizTestBean>> QuizTestRepository::SaveUserQuizTestSave(
     std::shared_ptr<UserQuizTestBean> userQuizSave) {
-    if (!userQuizSave) {
-        return platform::rx::Throw<std::shared_ptr<UserQuizTestBean>>(std::invalid_argument("No test save to write"));
-    }
-    auto write = userQuizSave->UID.empty() ? quizTestService->NewSaveQuizTest(*userQuizSave)
-                                           : quizTestService->SaveQuizTest(*userQuizSave);
-    // The id goes into the record on the main thread, where the screens read it.
-    return write.ObserveOnMainThread().Select([userQuizSave](const std::string& id) {
-        userQuizSave->UID = id;
-        return userQuizSave;
-    });
+    return QuizSaveRecords::Write(std::move(userQuizSave), *quizTestService,
+                                  &QuizTestService::NewSaveQuizTest, &QuizTestService::SaveQuizTest,
+                                  "No test save to write");
 }
 
 UserQuizTestSaveList QuizTestRepository::OneSavePerTest(std::vector<UserQuizTestBean> saves) {
-    std::stable_sort(saves.begin(), saves.end(), [](const UserQuizTestBean& a, const UserQuizTestBean& b) {
-        if (a.isDone != b.isDone) return !a.isDone;
-        return a.createDate > b.createDate;
-    });
-    UserQuizTestSaveList kept;
-    std::set<std::string> seen;
-    for (UserQuizTestBean& save : saves) {
-        if (seen.insert(save.quizTestCategory).second) kept.push_back(std::make_shared<UserQuizTestBean>(std::move(save)));
-    }
-    return kept;
+    return QuizSaveRecords::OnePerKey(std::move(saves), &UserQuizTestBean::quizTestCategory);
 }
 
 } // namespace quiz
