@@ -2,6 +2,7 @@
 
 #include "foundation/providers/RepositoryProvider.h"
 #include "quiz/formcontent/QuizFormRepository.h"
+#include "quiz/shell/QuizAnswerBook.h"
 
 #include <algorithm>
 
@@ -37,16 +38,7 @@ platform::rx::Observable<UserQuizFormSaveList> QuizFormPod::GetUserQuizFormSaveL
 }
 
 void QuizFormPod::AddScore(int32_t id, int32_t choiceID, int32_t answerScore) {
-    auto held = std::find_if(SummaryScore.begin(), SummaryScore.end(),
-                             [id](const QuizFormQuestionScoreBean& entry) { return entry.id == id; });
-    if (held != SummaryScore.end()) {
-        score -= held->score;
-        held->choiceID = choiceID;
-        held->score = answerScore;
-        score += answerScore;
-    } else {
-        SummaryScore.push_back({id, choiceID, answerScore});
-        score += answerScore;
+    if (QuizAnswerBook::Record(SummaryScore, score, id, choiceID, answerScore)) {
         SetCurrentQuizFormQuestionProgress(CurrentQuizFormQuestionProgress.Value() + 1);
     }
     SetQuizFormQuestionIsFinish(CurrentQuizFormQuestionCount.Value() == static_cast<int32_t>(SummaryScore.size()));
@@ -61,13 +53,7 @@ void QuizFormPod::ResetScoreList() {
 }
 
 int32_t QuizFormPod::GetNotDoneCellIndexFromSummaryScoreList() const {
-    if (SummaryScore.empty()) return 1;
-    for (int32_t number = 1; number <= CurrentQuizFormQuestionCount.Value(); ++number) {
-        bool answered = std::any_of(SummaryScore.begin(), SummaryScore.end(),
-                                    [number](const QuizFormQuestionScoreBean& entry) { return entry.id == number; });
-        if (!answered) return number;
-    }
-    return 0;
+    return QuizAnswerBook::FirstUnanswered(SummaryScore, CurrentQuizFormQuestionCount.Value());
 }
 
 std::vector<int32_t> QuizFormPod::GroupSums(const std::vector<int32_t>& questionGroupInGroup) const {
@@ -90,13 +76,7 @@ std::shared_ptr<UserQuizFormBean> QuizFormPod::CreateSave(bool isDone, bool save
     if (!category || !form) return nullptr;
     std::vector<int32_t> sums = GroupSums(form->questionGroupInGroup);
     std::vector<int32_t> choices;
-    if (saveChoice) {
-        for (int32_t number = 1; number <= CurrentQuizFormQuestionCount.Value(); ++number) {
-            auto held = std::find_if(SummaryScore.begin(), SummaryScore.end(),
-                                     [number](const QuizFormQuestionScoreBean& entry) { return entry.id == number; });
-            choices.push_back(held != SummaryScore.end() ? held->choiceID : -1);
-        }
-    }
+    if (saveChoice) choices = QuizAnswerBook::ChoicesInOrder(SummaryScore, CurrentQuizFormQuestionCount.Value());
     std::shared_ptr<UserQuizFormBean> save = FindSave(category->uid);
     if (!save) return nullptr;
     PointData entry(std::move(sums), form->uid, std::move(choices), isDone);

@@ -1,9 +1,8 @@
 #include "quiz/testanswers/QuizTestPod.h"
 
 #include "foundation/providers/RepositoryProvider.h"
+#include "quiz/shell/QuizAnswerBook.h"
 #include "quiz/testcontent/QuizTestRepository.h"
-
-#include <algorithm>
 
 namespace quiz {
 
@@ -26,23 +25,10 @@ platform::rx::Observable<std::shared_ptr<UserQuizTestBean>> QuizTestPod::SaveUse
     return quizTestRepository.SaveUserQuizTestSave(std::move(userQuizSave));
 }
 
-const QuizTestQuestionScoreBean* QuizTestPod::FindScore(int32_t id) const {
-    auto held = std::find_if(SummaryScore.begin(), SummaryScore.end(),
-                             [id](const QuizTestQuestionScoreBean& entry) { return entry.id == id; });
-    return held == SummaryScore.end() ? nullptr : &*held;
-}
+const QuizTestQuestionScoreBean* QuizTestPod::FindScore(int32_t id) const { return QuizAnswerBook::Find(SummaryScore, id); }
 
 void QuizTestPod::AddScore(int32_t id, int32_t choiceID, int32_t answerScore) {
-    auto held = std::find_if(SummaryScore.begin(), SummaryScore.end(),
-                             [id](const QuizTestQuestionScoreBean& entry) { return entry.id == id; });
-    if (held != SummaryScore.end()) {
-        score -= held->score;
-        held->choiceID = choiceID;
-        held->score = answerScore;
-        score += answerScore;
-    } else {
-        SummaryScore.push_back({id, choiceID, answerScore});
-        score += answerScore;
+    if (QuizAnswerBook::Record(SummaryScore, score, id, choiceID, answerScore)) {
         SetCurrentQuizTestQuestionProgress(CurrentQuizTestQuestionProgress.Value() + 1);
     }
     SetQuizTestQuestionIsFinish(CurrentQuizTestQuestionCount.Value() == static_cast<int32_t>(SummaryScore.size()));
@@ -57,20 +43,11 @@ void QuizTestPod::ResetScoreList() {
 }
 
 int32_t QuizTestPod::GetNotDoneCellIndexFromSummaryScoreList() const {
-    if (SummaryScore.empty()) return 1;
-    for (int32_t number = 1; number <= CurrentQuizTestQuestionCount.Value(); ++number) {
-        if (!FindScore(number)) return number;
-    }
-    return 0;
+    return QuizAnswerBook::FirstUnanswered(SummaryScore, CurrentQuizTestQuestionCount.Value());
 }
 
 std::vector<int32_t> QuizTestPod::ChoiceIDs() const {
-    std::vector<int32_t> choices;
-    for (int32_t number = 1; number <= CurrentQuizTestQuestionCount.Value(); ++number) {
-        const QuizTestQuestionScoreBean* held = FindScore(number);
-        choices.push_back(held ? held->choiceID : -1);
-    }
-    return choices;
+    return QuizAnswerBook::ChoicesInOrder(SummaryScore, CurrentQuizTestQuestionCount.Value());
 }
 
 } // namespace quiz
