@@ -3,6 +3,10 @@
 #include "diary/stats/StatsNavigation.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
+#include "foundation/providers/PodProvider.h"
+#include "help/advice/AdviceLayout.h"
+#include "help/advice/AdvicePanelPod.h"
+#include "help/advicelists/AdviceListScreens.h"
 #include "foundation/theme/Theme.h"
 #include "home/navbar/BottomNavigationPanelView.h"
 #include "home/navbar/FloatNavigationPanelVIew.h"
@@ -11,6 +15,7 @@
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -163,6 +168,8 @@ SceneObject& NavigationBars::FitSectionsBetweenBars(SceneObject& canvas, std::in
     SceneObject& band = canvas.CreateChild(BAND);
     Theme::Stretch(band).SetAnchoredPosition({0, (BAND_TOP + BAND_BOTTOM) / 2});
     band.SetLocalScale({BAND_SCALE, BAND_SCALE});
+    // A pager's next page or a wave wider than the screen stays inside the band.
+    band.AddComponent<platform::ui::RectMask>();
     std::vector<SceneObject*> found;
     for (const auto& child : canvas.Children()) {
         for (const char* name : sections) {
@@ -206,8 +213,18 @@ void NavigationBars::BuildGraph(platform::graph::Graph& graph, const char* homeC
         }
     }
     for (const auto& node : graph.Nodes()) {
-        if (std::string_view(node->Name()).substr(0, 5) != "Home/") continue;
+        const std::string_view name = node->Name();
+        if (name.substr(0, 5) != "Home/") continue;
         for (const auto& view : closing) node->HideOnEnter(view.category, view.name, true);
+        if (name.substr(5, 6) == "Advice") continue;
+        // The advice lists and reader show by the section's state: closed, the next entry shows them again.
+        node->HideOnEnter(help::AdviceLayout::CATEGORY, help::AdviceListScreens::CATEGORY_SCREEN, true).OnEnter([] {
+            auto& advice = foundation::PodProvider::Instance().Get<help::AdvicePanelPod>();
+            const help::AdvicePanelState state = advice.CurrentAdvicePanelState.Value();
+            if (state != help::AdvicePanelState::Close && state != help::AdvicePanelState::Exit) {
+                advice.SetCurrentAdvicePanelState(help::AdvicePanelState::Close);
+            }
+        });
     }
     // Closing a section (its close button or the back key on its first screen) ends its state too.
     for (const char* close : {"Quiz/Close/Hide", "Reward/Close/Hide", diary::StatsNavigation::CLOSE_NODE}) {

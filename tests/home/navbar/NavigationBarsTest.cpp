@@ -173,3 +173,21 @@ TEST_F(NavigationBarsTest, EachSectionSitsBetweenTheBarsAndItsWayOutLeadsHome) {
         EXPECT_EQ(Lit(), BottomNavigationPanelView::Home) << c.tab;
     }
 }
+
+TEST_F(NavigationBarsTest, AnArticleListLeftByATabIsGoneAndShowsAgainOnTheNextVisit) {
+    StartHome("mek.advice@example.com");
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::STATS_TAB)) << visit;
+        CloseAnyTutorial();
+        ASSERT_TRUE(Press("Stats", "AdviceButton")) << visit;
+        EXPECT_TRUE(Visible("Advice", "AdviceCategoryPanel")) << visit;
+        ASSERT_TRUE(Press("Advice", "AdviceCategory1")) << visit;
+        EXPECT_TRUE(Visible("Advice", "AdviceListPanel")) << visit;
+        EXPECT_EQ(Lit(), BottomNavigationPanelView::Stats) << visit;
+        ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::REWARD_TAB)) << visit;
+        CloseAnyTutorial();
+        EXPECT_TRUE(Visible("Reward", "RewardListPanel")) << visit;
+        EXPECT_FALSE(Visible("Advice", "AdviceListPanel")) << visit;
+        EXPECT_FALSE(Visible("Advice", "AdviceCategoryPanel")) << visit;
+    }
+}
