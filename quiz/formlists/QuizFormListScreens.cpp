@@ -12,6 +12,7 @@
 #include "quiz/formlists/QuizFormListCellView.h"
 #include "quiz/formlists/QuizFormListPanelView.h"
 #include "quiz/shell/QuizLayout.h"
+#include "quiz/shell/QuizListLayout.h"
 
 #include <memory>
 
@@ -25,35 +26,22 @@ using platform::runtime::SceneObject;
 using Q = QuizLayout;
 using Role = Theme::TextRole;
 
-constexpr float LIST_TOP = 372;
+using List = QuizListLayout;
+
 constexpr float CATEGORY_CELL_HEIGHT = 300;
 constexpr float FORM_CELL_HEIGHT = 220;
-constexpr float CELL_PAD = 40;
-
-constexpr Color Hex(unsigned rgb) { return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, 1}; }
+constexpr float CELL_PAD = List::CELL_PAD;
 
 // Five soft backgrounds taken in turn, and the result words' two colours.
-const std::vector<Color> BACKGROUNDS = {Hex(0xFFF1E1), Hex(0xE4F5EC), Hex(0xE8EEFF), Hex(0xF5E9FF), Hex(0xFFF6D6)};
+const std::vector<Color> BACKGROUNDS = {Q::Hex(0xFFF1E1), Q::Hex(0xE4F5EC), Q::Hex(0xE8EEFF), Q::Hex(0xF5E9FF), Q::Hex(0xFFF6D6)};
 constexpr Color EVEN_COLOR = Theme::PRIMARY;
-constexpr Color ODD_COLOR = Hex(0xD9577A);
-
-// The screen's head: the back button, the title and a line under it.
-platform::ui::Text& Head(SceneObject& screen, const char* back, const std::string& title, const char* subtitleKey) {
-    Q::Pill(screen, back, Q::L("quiz_back_button"), Theme::ButtonRole::Secondary, 260, Q::M, Q::M);
-    platform::ui::Text& heading = Q::LeftLabel(screen, "Title", title, Role::Title, {Q::COLUMN, 90}, Q::M, Q::M + 120);
-    heading.SetBold(true);
-    Q::LeftLabel(screen, "Subtitle", Q::L(subtitleKey), Role::Body, {Q::COLUMN, 70}, Q::M, Q::M + 220, Theme::TEXT_SECONDARY);
-    return heading;
-}
+constexpr Color ODD_COLOR = Q::Hex(0xD9577A);
 
 // The cell's background, which is also its way in.
 platform::ui::Button& Background(SceneObject& cell, platform::runtime::Handle<platform::ui::Image>& image, const char* name) {
-    SceneObject& object = cell.CreateChild("Background");
-    Theme::Stretch(object);
-    auto& fill = object.AddComponent<platform::ui::Image>();
-    fill.SetCornerRadius(Theme::CARD_RADIUS);
+    platform::ui::Image& fill = List::CellBackground(cell);
     image = &fill;
-    auto& button = object.AddComponent<platform::ui::Button>();
+    auto& button = fill.GetSceneObject().AddComponent<platform::ui::Button>();
     button.SetCategoryAndName(Q::CATEGORY, name);
     return button;
 }
@@ -96,19 +84,10 @@ foundation::ResourceTemplate<QuizFormListCellView> FormCell() {
         SceneObject& cell = parent->CreateChild("QuizFormListCell");
         auto& view = cell.AddComponent<QuizFormListCellView>();
         view.enterQuizFormQuestionButton = &Background(cell, view.backgroundCellImage, "EnterQuizFormQuestionButton");
-        constexpr float BADGE = 230;
-        platform::ui::Text& title = Q::LeftLabel(cell, "Title", "", Role::Body, {Q::COLUMN - 3 * CELL_PAD - BADGE - 40, 160},
-                                                 CELL_PAD, (FORM_CELL_HEIGHT - 160) / 2);
-        title.SetBold(true);
-        view.cellHeaderText = &title;
-        platform::ui::Image& badge = Q::Box(cell, "Badge", {BADGE, 72}, Q::COLUMN - CELL_PAD - BADGE - 40,
-                                            (FORM_CELL_HEIGHT - 72) / 2, Theme::CARD, 36);
-        platform::ui::Text& word = Theme::Label(badge.GetSceneObject(), "Label", "", Role::Body, {BADGE - 20, 68});
-        word.SetBold(true);
-        view.resultButtonText = &word;
-        view.resultImage = &badge.GetSceneObject();
-        Q::LeftLabel(cell, "Chevron", "›", Role::Title, {40, 100}, Q::COLUMN - CELL_PAD - 20, (FORM_CELL_HEIGHT - 100) / 2,
-                     Theme::TEXT_SECONDARY);
+        List::BadgeRow row = List::TitleBadgeChevron(cell, FORM_CELL_HEIGHT, Theme::TEXT_PRIMARY);
+        view.cellHeaderText = &row.title;
+        view.resultButtonText = &row.word;
+        view.resultImage = &row.badge.GetSceneObject();
         // A finished form opens its result from anywhere on the cell.
         view.resaultButton = &Q::TapArea(cell, "ResultButton");
         return cell;
@@ -131,8 +110,8 @@ template <class Cell> void SetUpCells(QuizFormCellFill<Cell>& cells, SceneObject
 QuizFormCategoryPanelView& QuizFormListScreens::BuildCategoryScreen(SceneObject& parent) {
     platform::ui::UIView& screen = Q::Screen(parent, CATEGORY_SCREEN);
     SceneObject& object = screen.GetSceneObject();
-    Head(object, CATEGORY_BACK, Q::L("quiz_topic_form_title"), "quiz_form_category_subtitle");
-    SceneObject& list = Q::ListArea(object, "List", LIST_TOP, Q::M);
+    List::ListHead(object, CATEGORY_BACK, Q::L("quiz_topic_form_title"), Q::L("quiz_form_category_subtitle"));
+    SceneObject& list = Q::ListArea(object, "List", List::LIST_TOP, Q::M);
     auto& view = object.AddComponent<QuizFormCategoryPanelView>();
     SetUpCells(view.cells, list, CategoryCell(), CATEGORY_CELL_HEIGHT);
     screen.Hide(true);
@@ -143,8 +122,8 @@ QuizFormListPanelView& QuizFormListScreens::BuildListScreen(SceneObject& parent)
     platform::ui::UIView& screen = Q::Screen(parent, LIST_SCREEN);
     SceneObject& object = screen.GetSceneObject();
     auto& view = object.AddComponent<QuizFormListPanelView>();
-    view.headerText = &Head(object, LIST_BACK, "", "quiz_form_list_subtitle");
-    SceneObject& list = Q::ListArea(object, "List", LIST_TOP, Q::M);
+    view.headerText = &List::ListHead(object, LIST_BACK, "", Q::L("quiz_form_list_subtitle")).title;
+    SceneObject& list = Q::ListArea(object, "List", List::LIST_TOP, Q::M);
     SetUpCells(view.cells, list, FormCell(), FORM_CELL_HEIGHT);
     screen.Hide(true);
     return view;

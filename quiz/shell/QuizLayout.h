@@ -34,6 +34,10 @@ public:
     static constexpr float COLUMN = foundation::Theme::COLUMN_WIDTH;
 
     static std::string L(const char* key);
+    // An opaque colour from 0xRRGGBB.
+    static constexpr Color Hex(unsigned rgb) {
+        return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, 1};
+    }
 
     // A full screen: a UI view named name in CATEGORY over an opaque background that takes the
     // taps nothing on it takes.
