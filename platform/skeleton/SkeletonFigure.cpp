@@ -22,7 +22,6 @@ void SkeletonFigure::SetFigure(std::shared_ptr<const FigureData> figure) {
         return;
     }
     state.emplace(std::move(figure));
-    ++version;
     state->onComplete = [this](const TrackCompletion& completion) { completed.OnNext(completion); };
     AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
@@ -36,7 +35,6 @@ bool SkeletonFigure::SetAnimation(int track, const std::string& name, bool loop)
         return false;
     }
     if (!state->SetAnimation(track, name, loop)) return false;
-    ++version;
     AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
     return true;
@@ -50,7 +48,7 @@ std::string SkeletonFigure::CurrentAnimation() const {
 void SkeletonFigure::Paint(render::Painter& painter, float width, float height, float alpha) const {
     if (!state) return;
     render::Color tint{GetColor().r, GetColor().g, GetColor().b, alpha};
-    FigurePainter::Draw(painter, state->Figure(), state->Pose(), {0, 0, width, height}, tint);
+    FigurePainter::Draw(painter, state->Figure(), shownPose, {0, 0, width, height}, tint);
 }
 
 bool SkeletonFigure::PaintBounds(float width, float height, render::Rect& bounds) const {
@@ -61,7 +59,7 @@ bool SkeletonFigure::PaintBounds(float width, float height, render::Rect& bounds
     // Only whether a part shows depends on the tint: its alpha is enough to key the box by.
     float alpha = GetColor().a > 0 ? 1.0f : 0.0f;
     if (boundsVersion != version || boundsWidth != width || boundsHeight != height || boundsAlpha != alpha) {
-        boundsCache = FigurePainter::Bounds(state->Figure(), state->Pose(), {0, 0, width, height}, {1, 1, 1, alpha});
+        boundsCache = FigurePainter::Bounds(state->Figure(), shownPose, {0, 0, width, height}, {1, 1, 1, alpha});
         boundsVersion = version;
         boundsWidth = width;
         boundsHeight = height;
@@ -75,16 +73,15 @@ void SkeletonFigure::Update() {
     if (!state) return;
     const double delta = GetRuntime().DeltaTime();
     sinceShownPose += delta;
-    if (state->Update(delta)) {
-        poseWaiting = true;
-        ++version;
-    }
+    poseWaiting = state->Update(delta) || poseWaiting;
     // A little slack so that two 60 Hz frames make one interval despite rounding.
     if (poseWaiting && sinceShownPose >= POSE_INTERVAL_SECONDS - 1e-6) AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
 }
 
 void SkeletonFigure::AskRedraw() {
+    if (state) shownPose = state->Pose();
+    ++version;
     ui::UIVersion::Bump();
     poseWaiting = false;
     sinceShownPose = 0;

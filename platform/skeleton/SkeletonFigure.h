@@ -18,13 +18,13 @@ namespace platform::skeleton {
 // update on the runtime's clock. The graphic's colour is the figure's tint (white with alpha 0
 // hides it); a negative x scale of the object mirrors it. Each completed cycle of the animation
 // on track 0 is sent through Completed() during the update, on the main thread. While a one-shot
-// animation has not ended, the runtime does not count as idle. A moving pose asks the window for
-// a redraw at most POSE_INTERVAL_SECONDS apart; a new figure or animation at once. Main thread only.
+// animation has not ended, the runtime does not count as idle. A moving pose is shown (painted,
+// and a redraw asked for) at most POSE_INTERVAL_SECONDS apart; a new figure or animation at once.
+// Main thread only.
 class SkeletonFigure : public render::PaintedGraphic {
 public:
-    // A new pose asks for a redraw at most this often: the window draws the whole canvas for it,
-    // and the figure's calm motion reads the same at 30 poses a second. The pose itself follows
-    // the clock every frame, so completions and any other redraw see it exact.
+    // A new pose is shown at most this often: the figure's calm motion reads the same at 30
+    // poses a second. The pose itself follows the clock every frame, so completions see it exact.
     static constexpr double POSE_INTERVAL_SECONDS = 1.0 / 30;
 
     SkeletonFigure() = default;
@@ -64,7 +64,9 @@ private:
     // Time since the last pose was sent to the window, and whether a newer one waits.
     double sinceShownPose = 0;
     bool poseWaiting = false;
-    // Counts changes of the figure, its animation and its pose.
+    // The pose last sent to the window, which is what is painted: a frame drawn for another
+    // change shows the figure as it stands in the rest of the screen. Counted by version.
+    FigurePose shownPose;
     uint64_t version = 0;
     // The last answer of PaintBounds and what it was for.
     mutable render::Rect boundsCache;

@@ -31,11 +31,12 @@ float AreaOf(const DamageTracker::Damage& damage) {
 struct FigureDamageTest : SceneFixture {
     platform::skeleton::SkeletonFigure& figure = Place(canvasObject, "Robot", 300, 500, 400, 400)
                                                      .AddComponent<platform::skeleton::SkeletonFigure>();
+    platform::ui::Image* over = nullptr;
 
     FigureDamageTest() {
         Box(canvasObject, "Back", 100, 100, 800, 1200, BLUE).SetCornerRadius(40);
         figure.SetFigure(platform::skeleton::FigureLoader::Parse(StickFigure().dump(), "stick.json"));
-        Box(canvasObject, "Over", 450, 650, 200, 120, Color{0, 0.6f, 0.2f, 0.5f});
+        over = &Box(canvasObject, "Over", 450, 650, 200, 120, Color{0, 0.6f, 0.2f, 0.5f});
         Label(canvasObject, "Label", 120, 1400, 800, 100, "สวัสดีครับ");
     }
 
@@ -69,6 +70,17 @@ TEST_F(FigureDamageTest, AMovingFigureRedrawsOnlyItsBoxAndMatchesAFullRedraw) {
         ASSERT_FALSE(moved.pixels.empty()) << frame;
         EXPECT_LE(AreaOf(moved), 420.0f * 420.0f) << "within the figure's box";
     }
+
+    // Between two shown poses, a frame drawn for another change leaves the figure as it stands.
+    for (uint64_t shown = figure.PaintVersion(); figure.PaintVersion() == shown;) runtime.Step();
+    ExpectPartialEqualsFull();
+    const uint64_t shown = figure.PaintVersion();
+    over->SetColor(Color{0.9f, 0.6f, 0.2f, 0.7f});
+    runtime.Step(); // a 60th of a second later: the pose moved, not yet shown
+    EXPECT_EQ(figure.PaintVersion(), shown);
+    DamageTracker::Damage other = ExpectPartialEqualsFull();
+    ASSERT_FALSE(other.whole);
+    EXPECT_LE(AreaOf(other), 210.0f * 130.0f) << "only the box that changed";
 
     // Hidden by its tint, then shown again: where it stood is drawn again.
     figure.SetColor(Color{1, 1, 1, 0});
