@@ -14,6 +14,7 @@
 #include "quiz/formresults/QuizFormCategoryResultView.h"
 #include "quiz/formresults/QuizFormResultPanelView.h"
 #include "quiz/shell/QuizLayout.h"
+#include "quiz/shell/QuizResultLayout.h"
 
 namespace quiz {
 
@@ -24,7 +25,6 @@ using platform::runtime::SceneObject;
 using Q = QuizLayout;
 using Role = Theme::TextRole;
 
-constexpr float PAD = Theme::SPACE_XL;
 constexpr float ROW = Theme::SPACE_M;
 constexpr float CONFIRM_Y = Q::H - Q::M - Theme::PRIMARY_BUTTON_HEIGHT;
 constexpr float PLAY_AGAIN_Y = CONFIRM_Y - ROW - Theme::SECONDARY_BUTTON_HEIGHT;
@@ -41,34 +41,14 @@ QuizFormResultPanelView& QuizFormResultScreens::BuildResultScreen(SceneObject& p
     auto& view = object.AddComponent<QuizFormResultPanelView>();
 
     SceneObject& card = Q::Box(object, "Card", {Q::COLUMN, CARD_HEIGHT}, Q::M, Q::M, Theme::CARD, Theme::CARD_RADIUS).GetSceneObject();
-    const float inner = Q::COLUMN - 2 * PAD;
-    platform::ui::Text& caption = Q::LeftLabel(card, "ScoreCaption", Q::L("quiz_form_result_score_caption"), Role::Body,
-                                               {inner, 60}, PAD, PAD, Theme::TEXT_SECONDARY);
-    caption.SetAlignment(platform::ui::TextAlignment::Center);
-    platform::ui::Text& score = Q::LeftLabel(card, "Score", "", Role::Display, {inner, 120}, PAD, PAD + 60, Theme::PRIMARY);
-    score.SetAlignment(platform::ui::TextAlignment::Center);
-    score.SetBold(true);
-    view.scoretext = &score;
-    platform::ui::Text& header = Q::LeftLabel(card, "Header", "", Role::Heading, {inner, 140}, PAD, PAD + 200);
-    header.SetAlignment(platform::ui::TextAlignment::Center);
-    header.SetBold(true);
-    view.headerText = &header;
-    Q::Box(card, "Divider", {inner, 2}, PAD, PAD + 356, Theme::DIVIDER, 0);
+    QuizResultLayout::Score score = QuizResultLayout::ScoreBlock(card, Q::L("quiz_form_result_score_caption"));
+    view.scoretext = &score.score;
+    view.headerText = &score.header;
 
     // The result text scrolls when it is long.
-    SceneObject& area = card.CreateChild("DescriptionArea");
-    const float areaTop = PAD + 380;
-    Q::TopLeft(area, {inner, CARD_HEIGHT - areaTop - PAD}, PAD, areaTop);
-    area.AddComponent<platform::ui::RectMask>();
-    SceneObject& content = area.CreateChild("Content");
-    Q::TopLeft(content, {inner, CARD_HEIGHT - areaTop - PAD}, 0, 0);
-    auto& scroll = area.AddComponent<platform::ui::ScrollView>();
-    scroll.SetContent(&platform::ui::RectTransform::Of(content));
-    view.scrollRect = &scroll;
-    platform::ui::Text& description =
-        Q::LeftLabel(content, "Description", "", Role::Body, {inner, CARD_HEIGHT - areaTop - PAD}, 0, 0, Theme::TEXT_SECONDARY);
-    description.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Top);
-    view.statusDescriptionText = &description;
+    QuizResultLayout::Description description = QuizResultLayout::ScrollingDescription(card, CARD_HEIGHT);
+    view.scrollRect = &description.scroll;
+    view.statusDescriptionText = &description.text;
 
     platform::ui::Button& next = Q::Pill(object, "QuizFormNextButton", "", Theme::ButtonRole::Secondary, Q::COLUMN, Q::M, NEXT_Y);
     view.nextButton = &next;
