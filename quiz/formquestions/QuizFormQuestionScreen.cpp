@@ -13,6 +13,7 @@
 #include "quiz/formquestions/QuizFormQuestionReuseScrollView.h"
 #include "quiz/formquestions/QuizFormQuestionSelectButtonView.h"
 #include "quiz/shell/QuizLayout.h"
+#include "quiz/shell/QuizQuestionLayout.h"
 
 #include <memory>
 #include <string>
@@ -60,17 +61,7 @@ QuizFormQuestionSelectButtonView& ChoiceButton(SceneObject& group, int index) {
     view.selectButtonImage = &image;
     view.selectSprite = SELECTED;
     view.unSelectSprite = UNSELECTED;
-    SceneObject& label = object.CreateChild("Label");
-    Theme::Stretch(label).SetOffsetMin({Theme::SPACE_L, 0});
-    platform::ui::RectTransform::Of(label).SetOffsetMax({-Theme::SPACE_L, 0});
-    auto& text = label.AddComponent<platform::ui::Text>();
-    text.SetFontFamily(Theme::BODY_FONT);
-    text.SetFontSize(Theme::BODY_SIZE);
-    text.SetLineSpacing(Theme::LINE_HEIGHT);
-    text.SetAlignment(platform::ui::TextAlignment::Center);
-    text.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Middle);
-    text.SetWrap(true);
-    view.descriptionText = &text;
+    view.descriptionText = &QuizQuestionLayout::ChoiceLabel(object);
     return view;
 }
 
@@ -107,28 +98,13 @@ QuizFormQuestionPanelView& QuizFormQuestionScreen::Build(SceneObject& parent) {
     platform::ui::UIView& screen = Q::Screen(parent, SCREEN);
     SceneObject& object = screen.GetSceneObject();
     auto& view = object.AddComponent<QuizFormQuestionPanelView>();
-    view.quizFormBackButton = &Q::Pill(object, "QuizFormQuestionBack", Q::L("quiz_back_button"), Theme::ButtonRole::Secondary,
-                                       260, Q::M, Q::M);
-    view.quizFormExitButton = &Q::Pill(object, "QuizFormQuestionExit", Q::L("quiz_form_question_exit_button"),
-                                       Theme::ButtonRole::Secondary, 200, Q::W - Q::M - 200, Q::M);
-    platform::ui::Text& header = Q::LeftLabel(object, "Header", "", Role::Title, {Q::COLUMN, 90}, Q::M, Q::M + 120);
-    header.SetBold(true);
-    view.headerText = &header;
-    view.descriptionText = &Q::LeftLabel(object, "Description", "", Role::Body, {Q::COLUMN, 112}, Q::M, Q::M + 216,
-                                         Theme::TEXT_SECONDARY);
-    // The progress bar and its percentage.
-    constexpr float PERCENT_WIDTH = 150;
-    platform::ui::Image& track = Q::Box(object, "Progress", {Q::COLUMN - PERCENT_WIDTH - Theme::SPACE_M, 28}, Q::M, Q::M + 358,
-                                        Theme::SECONDARY_BUTTON, 14);
-    platform::ui::Image& fill = Q::Fill(track.GetSceneObject(), "Fill", Theme::PRIMARY, 14);
-    auto& bar = track.GetSceneObject().AddComponent<platform::ui::ProgressBar>();
-    bar.SetFillRect(&platform::ui::RectTransform::Of(fill.GetSceneObject()));
-    view.progressSlider = &bar;
-    platform::ui::Text& percent = Q::LeftLabel(object, "Percent", "0%", Role::Heading, {PERCENT_WIDTH, 70},
-                                               Q::W - Q::M - PERCENT_WIDTH, Q::M + 336, Theme::PRIMARY);
-    percent.SetBold(true);
-    percent.SetAlignment(platform::ui::TextAlignment::Right);
-    view.progressText = &percent;
+    QuizQuestionLayout::Head head = QuizQuestionLayout::QuestionHead(object, "QuizFormQuestionBack", "QuizFormQuestionExit", Q::L("quiz_form_question_exit_button"), Theme::PRIMARY);
+    view.quizFormBackButton = &head.back;
+    view.quizFormExitButton = &head.exit;
+    view.headerText = &head.header;
+    view.descriptionText = &head.description;
+    view.progressSlider = &head.progress;
+    view.progressText = &head.percent;
 
     SceneObject& list = Q::ListArea(object, "List", LIST_TOP, 0);
     auto& scroll = list.AddComponent<QuizFormQuestionReuseScrollView>();

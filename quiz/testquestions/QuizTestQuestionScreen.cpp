@@ -10,6 +10,7 @@
 #include "platform/ui/UIView.h"
 #include "quiz/formquestions/QuizFormQuestionSelectButtonView.h"
 #include "quiz/shell/QuizLayout.h"
+#include "quiz/shell/QuizQuestionLayout.h"
 #include "quiz/testquestions/QuizTestInfoCellView.h"
 #include "quiz/testquestions/QuizTestQuestionCellView.h"
 #include "quiz/testquestions/QuizTestQuestionPanelView.h"
@@ -35,10 +36,8 @@ constexpr float LIST_TOP = 470;
 constexpr float CHOICE_WIDTH = Q::COLUMN - 2 * Cell::PADDING;
 constexpr float INFO_SIZE = 72;
 
-constexpr Color Hex(unsigned rgb) { return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, 1}; }
-
 // One look per picture size: one line, two lines, three lines; the chosen one in the test's green.
-constexpr Color CHOSEN = Hex(0x2FA77A);
+constexpr Color CHOSEN = Q::Hex(0x2FA77A);
 const std::vector<QuizFormChoiceLook> UNSELECTED = {
     {Theme::SECONDARY_BUTTON, Theme::TEXT_PRIMARY, 96}, {Theme::SECONDARY_BUTTON, Theme::TEXT_PRIMARY, 132},
     {Theme::SECONDARY_BUTTON, Theme::TEXT_PRIMARY, 176}};
@@ -66,17 +65,7 @@ QuizTestButtonSelectView& ChoiceButton(SceneObject& cell, int index) {
     view.choiceImage = &image;
     view.selectedImage = SELECTED;
     view.unSelectedImage = UNSELECTED;
-    SceneObject& label = object.CreateChild("Label");
-    Theme::Stretch(label).SetOffsetMin({Theme::SPACE_L, 0});
-    platform::ui::RectTransform::Of(label).SetOffsetMax({-Theme::SPACE_L, 0});
-    auto& text = label.AddComponent<platform::ui::Text>();
-    text.SetFontFamily(Theme::BODY_FONT);
-    text.SetFontSize(Theme::BODY_SIZE);
-    text.SetLineSpacing(Theme::LINE_HEIGHT);
-    text.SetAlignment(platform::ui::TextAlignment::Center);
-    text.SetVerticalAlignment(platform::ui::TextVerticalAlignment::Middle);
-    text.SetWrap(true);
-    view.choiceText = &text;
+    view.choiceText = &QuizQuestionLayout::ChoiceLabel(object);
     return view;
 }
 
@@ -155,26 +144,13 @@ QuizTestQuestionPanelView& QuizTestQuestionScreen::Build(SceneObject& parent) {
     platform::ui::UIView& screen = Q::Screen(parent, SCREEN);
     SceneObject& object = screen.GetSceneObject();
     auto& view = object.AddComponent<QuizTestQuestionPanelView>();
-    view.quizTestBackButton = &Q::Pill(object, BACK_BUTTON, Q::L("quiz_back_button"), Theme::ButtonRole::Secondary, 260, Q::M, Q::M);
-    view.quizTestExitButton = &Q::Pill(object, EXIT_BUTTON, Q::L("quiz_close_button"), Theme::ButtonRole::Secondary, 200,
-                                       Q::W - Q::M - 200, Q::M);
-    platform::ui::Text& header = Q::LeftLabel(object, "Header", "", Role::Title, {Q::COLUMN, 90}, Q::M, Q::M + 120);
-    header.SetBold(true);
-    view.headerText = &header;
-    view.descriptionText = &Q::LeftLabel(object, "Description", "", Role::Body, {Q::COLUMN, 112}, Q::M, Q::M + 216,
-                                         Theme::TEXT_SECONDARY);
-    constexpr float PERCENT_WIDTH = 150;
-    platform::ui::Image& track = Q::Box(object, "Progress", {Q::COLUMN - PERCENT_WIDTH - Theme::SPACE_M, 28}, Q::M, Q::M + 358,
-                                        Theme::SECONDARY_BUTTON, 14);
-    platform::ui::Image& fill = Q::Fill(track.GetSceneObject(), "Fill", CHOSEN, 14);
-    auto& bar = track.GetSceneObject().AddComponent<platform::ui::ProgressBar>();
-    bar.SetFillRect(&platform::ui::RectTransform::Of(fill.GetSceneObject()));
-    view.progressSlider = &bar;
-    platform::ui::Text& percent = Q::LeftLabel(object, "Percent", "0%", Role::Heading, {PERCENT_WIDTH, 70},
-                                               Q::W - Q::M - PERCENT_WIDTH, Q::M + 336, CHOSEN);
-    percent.SetBold(true);
-    percent.SetAlignment(platform::ui::TextAlignment::Right);
-    view.progressText = &percent;
+    QuizQuestionLayout::Head head = QuizQuestionLayout::QuestionHead(object, BACK_BUTTON, EXIT_BUTTON, Q::L("quiz_close_button"), CHOSEN);
+    view.quizTestBackButton = &head.back;
+    view.quizTestExitButton = &head.exit;
+    view.headerText = &head.header;
+    view.descriptionText = &head.description;
+    view.progressSlider = &head.progress;
+    view.progressText = &head.percent;
 
     SceneObject& list = Q::ListArea(object, "List", LIST_TOP, 0);
     QuizTestInfoCellView& popup = AdvicePopup(object);
