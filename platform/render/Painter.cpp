@@ -105,6 +105,12 @@ void Painter::ClipRect(const Rect& rect) {
     cairo_clip(cr);
 }
 
+Rect Painter::ClipBox() const {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1), static_cast<float>(y2 - y1)};
+}
+
 void Painter::ClipRoundedRect(const Rect& rect, const CornerRadii& radii) {
     AddPath(Path().AddRoundedRect(rect, radii));
     cairo_clip(cr);

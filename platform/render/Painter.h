@@ -58,6 +58,8 @@ public:
     // Clips to a rect of the surface's pixels, whatever the transform.
     void ClipPixels(const Rect& pixels);
     void ClipRoundedRect(const Rect& rect, const CornerRadii& radii);
+    // The box around the clip in current coordinates: nothing outside it can show.
+    Rect ClipBox() const;
 
     void FillRect(const Rect& rect, const Paint& paint);
     void FillRoundedRect(const Rect& rect, const CornerRadii& radii, const Paint& paint);
