@@ -34,6 +34,8 @@
 #include "points/history/HistoryTopNavigatorPanelView.h"
 #include "points/redeem/RewardDetailPanelView.h"
 #include "points/redeem/RewardRedeemCodePanelView.h"
+#include "points/rewards/RewardState.h"
+#include "points/rewards/RewardStateColor.h"
 
 #include <memory>
 #include <type_traits>
@@ -58,7 +60,9 @@ std::string L(const char* key) { return foundation::LocalizeManager::GetLocalize
 constexpr float W = Theme::CANVAS_WIDTH;
 constexpr float H = Theme::CANVAS_HEIGHT;
 constexpr float M = Theme::SAFE_MARGIN;
-constexpr float HEADER_HEIGHT = 420;
+// The header card holds the title row, the balance row and the sort pill under them.
+constexpr float HEADER_CARD_HEIGHT = 416;
+constexpr float HEADER_HEIGHT = M + HEADER_CARD_HEIGHT;
 constexpr float ROW_HEIGHT = 600;
 constexpr float TILE_WIDTH = (W - 2 * M - Theme::SPACE_M) / 2;
 constexpr Color PALE_SECONDARY{0xFF / 255.f, 0xF1 / 255.f, 0xE1 / 255.f, 1};
@@ -100,6 +104,23 @@ Image& Box(SceneObject& parent, const std::string& name, Vector2 size, float x, 
     image.SetCornerRadius(radius);
     image.SetRaycastTarget(false);
     return image;
+}
+
+// A point figure and its unit centred together in a pill of size, a space between them; the
+// figure is the returned text, left of the unit. inset keeps room on the left (a star).
+Text& PointFigure(SceneObject& pill, Vector2 size, Role role, Color unitColor, float inset) {
+    constexpr float UNIT_WIDTH = 80;
+    const float figureWidth = (size.x - inset) / 2 + 10;
+    const float middle = -size.x / 2 + inset + (size.x - inset) / 2;
+    Text& figure = Theme::Label(pill, "Point", "", role, {figureWidth, size.y - 4}, {middle + 14 - figureWidth / 2, 0},
+                                Theme::TEXT_PRIMARY);
+    figure.SetBold(true);
+    figure.SetWrap(false);
+    figure.SetAlignment(TextAlignment::Right);
+    Text& unit = Theme::Label(pill, "Unit", L("reward_point_unit"), Role::Caption, {UNIT_WIDTH, size.y - 4},
+                              {middle + 14 + Theme::SPACE_XS + UNIT_WIDTH / 2, 0}, unitColor);
+    unit.SetAlignment(TextAlignment::Left);
+    return figure;
 }
 
 // A screen: a hidden animated view filling the parent over the sky background.
@@ -158,31 +179,27 @@ RewardCellView& BuildTile(SceneObject& row, const std::string& name, float x) {
     thumb.SetPreserveAspect(true);
     view.thumbnailImage = &thumb;
     view.title = &LeftLabel(tile, "Title", "", Role::Body, {picture, 110}, pad, 300);
-    Image& pill = Box(tile, "PointPill", {220, 64}, pad, 420, PALE_SECONDARY, 32);
-    Text& point = Theme::Label(pill.GetSceneObject(), "Point", "", Role::Caption, {120, 60}, {-30, 0}, Theme::TEXT_PRIMARY);
-    point.SetBold(true);
-    point.SetAlignment(TextAlignment::Right);
-    view.redeemPoint = &point;
-    Theme::Label(pill.GetSceneObject(), "Unit", L("reward_point_unit"), Role::Caption, {90, 60}, {60, 0}, Theme::TEXT_SECONDARY);
+    Image& pill = Box(tile, "PointPill", {240, 64}, pad, 420, PALE_SECONDARY, 32);
+    view.redeemPoint = &PointFigure(pill.GetSceneObject(), {240, 64}, Role::Caption, Theme::TEXT_SECONDARY, 40);
     Box(pill.GetSceneObject(), "Star", {20, 20}, 14, 22, Theme::SECONDARY, 10);
     view.dateTime = &LeftLabel(tile, "Period", "", Role::Caption, {picture, 60}, pad, 500, Theme::TEXT_SECONDARY);
     // The badge over the picture of an unavailable reward.
     SceneObject& overlay = tile.CreateChild("StatusOverlay");
     TopLeft(overlay, {picture, 260}, pad, pad);
-    Image& badge = Box(overlay, "Badge", {300, 72}, (picture - 300) / 2, 94, Theme::TEXT_SECONDARY, 36);
+    Image& badge = Box(overlay, "Badge", {300, 72}, (picture - 300) / 2, 94, RewardStateColor(RewardState::Expired), 36);
     view.statusImage = &badge;
     view.statusLabel = &Theme::Label(badge.GetSceneObject(), "Label", "", Role::Caption, {290, 64}, {}, Theme::ON_PRIMARY);
     view.statusOverlay = &overlay;
     overlay.SetActive(false);
     SceneObject& soon = tile.CreateChild("ComingSoonOverlay");
     TopLeft(soon, {200, 64}, pad + 12, pad + 12);
-    Fill(soon, "Ribbon", Theme::WARNING, 32);
+    Fill(soon, "Ribbon", RewardStateColor(RewardState::ComingSoon), 32);
     Theme::Label(soon, "Label", RewardDetailPanelView::COMING_SOON_TEXT, Role::Caption, {190, 60}, {}, Theme::ON_PRIMARY);
     view.comingSoonOverlay = &soon;
     soon.SetActive(false);
-    view.ExpiredSprite = {RewardDetailPanelView::EXPIRED_TEXT, Theme::TEXT_SECONDARY};
-    view.OutOfStockSprite = {RewardDetailPanelView::OUT_OF_STOCK_TEXT, Theme::DANGER};
-    view.RedeemedSprite = {RewardDetailPanelView::REDEEMED_TEXT, Theme::SUCCESS};
+    view.ExpiredSprite = {RewardDetailPanelView::EXPIRED_TEXT, RewardStateColor(RewardState::Expired)};
+    view.OutOfStockSprite = {RewardDetailPanelView::OUT_OF_STOCK_TEXT, RewardStateColor(RewardState::OutOfStock)};
+    view.RedeemedSprite = {RewardDetailPanelView::REDEEMED_TEXT, RewardStateColor(RewardState::Redeemed)};
     // The whole tile takes the tap.
     SceneObject& tap = tile.CreateChild("Tap");
     Theme::Stretch(tap);
@@ -208,14 +225,14 @@ foundation::ResourceTemplate<foundation::BaseCell<RewardCellData>> RowTemplate()
 
 RewardListPanelView& BuildList(SceneObject& screen, RewardTopPanelView& top) {
     // Cards are placed from the parent's centre (their shadow follows).
-    Image& header = Theme::Card(screen, "Header", {W - 2 * M, HEADER_HEIGHT - M}, {0, H / 2 - M - (HEADER_HEIGHT - M) / 2});
+    Image& header = Theme::Card(screen, "Header", {W - 2 * M, HEADER_CARD_HEIGHT}, {0, H / 2 - M - HEADER_CARD_HEIGHT / 2});
     SceneObject& head = header.GetSceneObject();
     LeftLabel(head, "Title", L("reward_panel_title"), Role::Title, {560, 90}, 40, 36);
     Button& close = Theme::PillButton(head, "Close", RewardScene::REWARD, L("reward_code_close_button"),
                                       Theme::ButtonRole::Secondary, 180);
     TopLeft(close.GetSceneObject(), {180, Theme::SECONDARY_BUTTON_HEIGHT}, W - 2 * M - 220, 32);
     // The balance in the points colour.
-    Image& balance = Box(head, "Balance", {560, 120}, 40, 150, Theme::SECONDARY, 60);
+    Image& balance = Box(head, "Balance", {560, 120}, 40, 144, Theme::SECONDARY, 60);
     Theme::Label(balance.GetSceneObject(), "Caption", L("reward_point_caption"), Role::Caption, {240, 60}, {-140, 0},
                  Theme::TEXT_PRIMARY);
     Text& point = Theme::Label(balance.GetSceneObject(), "Point", "0", Role::Heading, {240, 80}, {140, 0}, Theme::TEXT_PRIMARY);
@@ -223,7 +240,7 @@ RewardListPanelView& BuildList(SceneObject& screen, RewardTopPanelView& top) {
     top.pointText = &point;
     Button& history = Theme::PillButton(head, "History", RewardScene::REWARD, L("reward_history_button"),
                                         Theme::ButtonRole::Secondary, 300);
-    TopLeft(history.GetSceneObject(), {300, Theme::SECONDARY_BUTTON_HEIGHT}, W - 2 * M - 340, 162);
+    TopLeft(history.GetSceneObject(), {300, Theme::SECONDARY_BUTTON_HEIGHT}, W - 2 * M - 340, 156);
     top.enterRedeemHistory = &history;
 
     SceneObject& list = ListArea(screen, "List", HEADER_HEIGHT + Theme::SPACE_M, M);
@@ -236,12 +253,14 @@ RewardListPanelView& BuildList(SceneObject& screen, RewardTopPanelView& top) {
 
     // The sort drop-down last, so its open list lies over the tiles.
     Button& caption = Theme::PillButton(head, "Sort", RewardScene::REWARD, "", Theme::ButtonRole::Secondary, 560);
-    TopLeft(caption.GetSceneObject(), {560, Theme::SECONDARY_BUTTON_HEIGHT}, 40, 280);
+    constexpr float SORT_TOP = 144 + 120 + Theme::SPACE_M;
+    static_assert(SORT_TOP + Theme::SECONDARY_BUTTON_HEIGHT + Theme::SPACE_L <= HEADER_CARD_HEIGHT);
+    TopLeft(caption.GetSceneObject(), {560, Theme::SECONDARY_BUTTON_HEIGHT}, 40, SORT_TOP);
     auto& dropdown = head.AddComponent<RewardSortDropdown>();
     dropdown.captionButton = &caption;
     dropdown.captionText = caption.GetSceneObject().FindChild("Label")->GetComponent<Text>();
     SceneObject& options = screen.CreateChild("SortOptions");
-    TopLeft(options, {620, 6 * 104 + 32}, M + 10, HEADER_HEIGHT - 20);
+    TopLeft(options, {620, 6 * 104 + 32}, M + 10, M + SORT_TOP + Theme::SECONDARY_BUTTON_HEIGHT + Theme::SPACE_XS);
     Theme::Card(options, "Card", {620, 6 * 104 + 32});
     SceneObject& rows = options.CreateChild("Rows");
     Theme::Stretch(rows).SetOffsetMax({0, -16});
@@ -286,15 +305,15 @@ RewardDetailPanelView& BuildDetail(SceneObject& screen) {
     view.thumbnailImage = &thumb;
     view.titleText = &LeftLabel(content, "Title", "", Role::Heading, {inner, 130}, pad, 520);
     Image& pill = Box(content, "PointPill", {300, 80}, pad, 660, Theme::SECONDARY, 40);
-    Text& cost = Theme::Label(pill.GetSceneObject(), "Point", "", Role::Body, {150, 70}, {-50, 0}, Theme::TEXT_PRIMARY);
-    cost.SetBold(true);
-    cost.SetAlignment(TextAlignment::Right);
-    view.redeemText = &cost;
-    Theme::Label(pill.GetSceneObject(), "Unit", L("reward_point_unit"), Role::Caption, {110, 70}, {80, 0}, Theme::TEXT_PRIMARY);
+    view.redeemText = &PointFigure(pill.GetSceneObject(), {300, 80}, Role::Body, Theme::TEXT_PRIMARY, 0);
     view.expText = &LeftLabel(content, "Period", "", Role::Caption, {520, 70}, pad + 330, 665, Theme::TEXT_SECONDARY);
-    Text& status = LeftLabel(content, "Status", "", Role::Body, {inner, 70}, pad, 760, Theme::DANGER);
+    // The status word on a badge in the state's colour, as on the tile.
+    Image& statusBadge = Box(content, "StatusBadge", {320, 72}, pad, 760, RewardStateColor(RewardState::Expired), 36);
+    Text& status = Theme::Label(statusBadge.GetSceneObject(), "Status", "", Role::Caption, {300, 64}, {}, Theme::ON_PRIMARY);
     status.SetBold(true);
     view.statusText = &status;
+    view.statusBadge = &statusBadge;
+    statusBadge.GetSceneObject().SetActive(false);
     LeftLabel(content, "DescriptionHeader", L("reward_detail_description_header"), Role::Body, {inner, 60}, pad, 850).SetBold(true);
     view.descriptionText = &LeftLabel(content, "Description", "", Role::Body, {inner, 300}, pad, 920, Theme::TEXT_SECONDARY);
     LeftLabel(content, "ConditionHeader", L("reward_detail_condition_header"), Role::Body, {inner, 60}, pad, 1240).SetBold(true);

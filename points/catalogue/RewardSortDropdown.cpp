@@ -25,6 +25,7 @@ void RewardSortDropdown::SetOptions(const std::vector<std::string>& labels, cons
         rect.SetPivot({0.5f, 1});
         const int index = int(i);
         row.AddListener([this, index] { Choose(index); });
+        rows.emplace_back(&row.GetSceneObject());
     }
     if (captionButton) {
         captionButton->AddListener([this] { SetOpen(!isOpen); });
@@ -36,6 +37,20 @@ void RewardSortDropdown::SetOptions(const std::vector<std::string>& labels, cons
 void RewardSortDropdown::SetValueWithoutNotify(int index) {
     value = index;
     if (captionText && index >= 0 && index < int(options.size())) captionText->SetText(options[size_t(index)] + "  ▾");
+    // The current order is the filled row, as a selected tab is.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]) MarkRow(*rows[i].Get(), int(i) == index);
+    }
+}
+
+void RewardSortDropdown::MarkRow(platform::runtime::SceneObject& row, bool current) {
+    if (auto* fill = row.GetComponent<platform::ui::Image>()) fill->SetColor(current ? Theme::PRIMARY : Theme::SECONDARY_BUTTON);
+    if (platform::runtime::SceneObject* label = row.FindChild("Label")) {
+        if (auto* text = label->GetComponent<platform::ui::Text>()) {
+            text->SetColor(current ? Theme::ON_PRIMARY : Theme::PRIMARY);
+            text->SetBold(current);
+        }
+    }
 }
 
 void RewardSortDropdown::SetOpen(bool open) {

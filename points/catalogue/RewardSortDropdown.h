@@ -35,8 +35,10 @@ public:
 
 private:
     void Choose(int index);
+    static void MarkRow(platform::runtime::SceneObject& row, bool current);
 
     std::vector<std::string> options;
+    std::vector<platform::runtime::Handle<platform::runtime::SceneObject>> rows;
     int value = 0;
     bool isOpen = false;
 };

@@ -13,10 +13,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "points/catalogue/RewardPanelPod.h"
+#include "points/redeem/RewardDetailLayout.h"
 #include "points/redeem/RewardRedeemCodePanelPod.h"
+#include "points/rewards/RewardStateColor.h"
 #include "points/rewards/RewardTextExtension.h"
 
 namespace points {
@@ -50,6 +53,7 @@ void RewardDetailPanelView::Init() {
         .Subscribe([this](RewardState state) {
             const bool normal = state == RewardState::Normal;
             SetButtonRedeem(normal);
+            if (statusBadge) statusBadge->SetColor(RewardStateColor(state));
             SetStatusText(!normal, StatusWord(state));
         })
         .AddTo(*this);
@@ -68,7 +72,12 @@ void RewardDetailPanelView::SetData(const RewardBean& bean) {
                                                          [panel](const std::string& month) { return panel->GetThaiMonth(month); }));
     }
     DownloadImage();
+    FitContent();
     if (contentScroll) contentScroll->SetVerticalNormalizedPosition(1);
+}
+
+void RewardDetailPanelView::FitContent() {
+    if (contentScroll && contentScroll->Content()) RewardDetailLayout::Fit(contentScroll->Content()->GetSceneObject());
 }
 
 void RewardDetailPanelView::DownloadImage() {
@@ -137,6 +146,8 @@ void RewardDetailPanelView::SetStatusText(bool active, const std::string& text) 
     if (statusText) {
         statusText->SetText(text);
         statusText->GetSceneObject().SetActive(active);
+        if (statusBadge) statusBadge->GetSceneObject().SetActive(active);
+        FitContent();
     }
 }
 

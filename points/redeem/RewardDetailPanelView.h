@@ -63,6 +63,8 @@ public:
     platform::runtime::Handle<platform::ui::Text> conditionText;
     platform::runtime::Handle<platform::ui::Text> remarkText;
     platform::runtime::Handle<platform::ui::Text> statusText;
+    // The badge behind the status word, in the state's colour.
+    platform::runtime::Handle<platform::ui::Image> statusBadge;
     platform::runtime::Handle<platform::ui::Text> expText;
     platform::runtime::Handle<platform::ui::Image> thumbnailImage;
     platform::runtime::Handle<platform::ui::ScrollView> contentScroll;
@@ -71,6 +73,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FitContent();
     RewardPanelPod* rewardPanelPod = nullptr;
     RewardRedeemCodePanelPod* rewardRedeemCodePanelPod = nullptr;
     accounts::UserPod* userPod = nullptr;

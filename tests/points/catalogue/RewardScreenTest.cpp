@@ -9,6 +9,7 @@
 #include "foundation/providers/RepositoryProvider.h"
 #include "platform/driver/HeadlessDriver.h"
 #include "platform/driver/HeadlessScript.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "points/catalogue/RewardCellDataView.h"
 #include "points/catalogue/RewardCellView.h"
@@ -117,9 +118,14 @@ TEST_F(RewardScreenTest, EachTileShowsItsStateForThisUser) {
     EXPECT_TRUE(Visible("Reward", "RewardDetailPanel"));
     EXPECT_EQ(Detail().statusText->GetText(), "เร็วๆนี้");
     EXPECT_FALSE(Detail().redeemButton->IsInteractable());
+    Shot("reward_detail_coming_soon");
     Go("Reward/RewardListPanel/Show");
     Choose("reward_movie_ticket");
     EXPECT_EQ(Detail().statusText->GetText(), "สิทธิ์เต็มแล้ว");
+    auto shown = Tiles();
+    ASSERT_TRUE(Detail().statusBadge && shown.count("reward_movie_ticket"));
+    EXPECT_EQ(Detail().statusBadge->GetColor(), shown["reward_movie_ticket"]->statusImage->GetColor())
+        << "a state has one colour on the tile and on the detail";
     Go("Reward/RewardListPanel/Show");
     Choose("reward_bubble_tea");
     EXPECT_TRUE(Detail().redeemButton->IsInteractable());
