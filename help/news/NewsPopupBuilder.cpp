@@ -1,5 +1,6 @@
 #include "help/news/NewsPopupBuilder.h"
 
+#include "foundation/list/SwipePages.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/theme/Theme.h"
 #include "help/news/NewsCellView.h"
@@ -34,7 +35,6 @@ constexpr float PAD = (CARD_WIDTH - NewsPopupBuilder::PAGE_WIDTH) / 2;
 constexpr float PAGER_TOP = 176;
 constexpr float DOTS_TOP = PAGER_TOP + NewsPopupBuilder::PAGE_HEIGHT + Theme::SPACE_L;
 constexpr float DECLINE_TOP = DOTS_TOP + 40 + Theme::SPACE_M;
-constexpr float DOT = 28;
 constexpr float BOX = 72;
 // As tall as its content.
 constexpr float CARD_HEIGHT = DECLINE_TOP + BOX + 16 + PAD;
@@ -66,26 +66,6 @@ foundation::ResourceTemplate<NewsCellView> PageTemplate() {
         button.SetCategoryAndName(NewsPopupBuilder::CATEGORY, NewsPopupBuilder::LINK_BUTTON);
         view.buttonLinkOut = &button;
         return page;
-    }));
-}
-
-foundation::ResourceTemplate<platform::ui::Toggle> DotTemplate() {
-    using Template = foundation::ResourceTemplate<platform::ui::Toggle>;
-    return Template("NewsDot", std::make_shared<const Template::Builder>([](SceneObject* parent) -> SceneObject& {
-        SceneObject& dot = parent->CreateChild("NewsDot");
-        Theme::Place(dot, {DOT, DOT});
-        auto& image = dot.AddComponent<platform::ui::Image>();
-        image.SetColor(Theme::TEXT_DISABLED);
-        image.SetCornerRadius(DOT / 2);
-        SceneObject& on = dot.CreateChild("On");
-        Theme::Stretch(on);
-        auto& fill = on.AddComponent<platform::ui::Image>();
-        fill.SetColor(Theme::PRIMARY);
-        fill.SetCornerRadius(DOT / 2);
-        fill.SetRaycastTarget(false);
-        auto& toggle = dot.AddComponent<platform::ui::Toggle>();
-        toggle.SetCheckmark(&on);
-        return dot;
     }));
 }
 
@@ -125,22 +105,16 @@ NewsPanelView& NewsPopupBuilder::Build(SceneObject& canvas) {
 
     SceneObject& pager = card.CreateChild("NewsPager");
     Q::TopLeft(pager, {PAGE_WIDTH, PAGE_HEIGHT}, PAD, PAGER_TOP);
-    pager.AddComponent<platform::ui::RectMask>();
-    SceneObject& content = pager.CreateChild("Content");
-    auto& swipe = pager.AddComponent<platform::ui::SwipePager>();
-    swipe.SetContent(&RectTransform::Of(content));
-    view.swipePager = &swipe;
-    view.contentView = &RectTransform::Of(content);
+    foundation::SwipePages::Pager pages = foundation::SwipePages::MakePager(pager);
+    view.swipePager = &pages.swipe;
+    view.contentView = &pages.content;
     view.newsCellView = PageTemplate();
 
     SceneObject& dots = card.CreateChild("NewsPagination");
     Q::TopLeft(dots, {PAGE_WIDTH, 40}, PAD, DOTS_TOP);
-    auto& indicator = dots.AddComponent<platform::ui::PageIndicator>();
-    indicator.SetPager(&swipe);
-    indicator.SetEnabled(false);
     view.pagination = &dots;
-    view.pageIndicator = &indicator;
-    view.toggleTemplate = DotTemplate();
+    view.pageIndicator = &foundation::SwipePages::MakeDots(dots, pages.swipe);
+    view.toggleTemplate = foundation::SwipePages::DotTemplate("NewsDot");
     view.showNextDayToggle = &DeclineToggle(card);
 
     panel.Hide(true);

@@ -1,5 +1,6 @@
 #include "home/tutorial/TutorialScreens.h"
 
+#include "foundation/list/SwipePages.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/theme/Theme.h"
@@ -36,7 +37,6 @@ using platform::ui::RectTransform;
 
 constexpr float CARD_WIDTH = 960;
 constexpr float CARD_HEIGHT = 1500;
-constexpr float DOT = 28;
 constexpr float ENTRY_HEIGHT = 150;
 
 platform::ui::Image& Picture(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at = {}) {
@@ -56,25 +56,6 @@ foundation::ResourceTemplate<TutorialsCellView> SlideTemplate() {
         auto& view = slide.AddComponent<TutorialsCellView>();
         view.newsImage = &Picture(slide, "Picture", {TutorialScreens::PAGE_WIDTH, TutorialScreens::PAGE_HEIGHT});
         return slide;
-    }));
-}
-
-foundation::ResourceTemplate<platform::ui::Toggle> DotTemplate() {
-    using Template = foundation::ResourceTemplate<platform::ui::Toggle>;
-    return Template("TutorialsDot", std::make_shared<const Template::Builder>([](SceneObject* parent) -> SceneObject& {
-        SceneObject& dot = parent->CreateChild("TutorialsDot");
-        Theme::Place(dot, {DOT, DOT});
-        auto& image = dot.AddComponent<platform::ui::Image>();
-        image.SetColor(Theme::TEXT_DISABLED);
-        image.SetCornerRadius(DOT / 2);
-        SceneObject& on = dot.CreateChild("On");
-        Theme::Stretch(on);
-        auto& fill = on.AddComponent<platform::ui::Image>();
-        fill.SetColor(Theme::PRIMARY);
-        fill.SetCornerRadius(DOT / 2);
-        fill.SetRaycastTarget(false);
-        dot.AddComponent<platform::ui::Toggle>().SetCheckmark(&on);
-        return dot;
     }));
 }
 
@@ -98,22 +79,16 @@ foundation::ResourceTemplate<TutorialsPanelView> PanelTemplate() {
         constexpr float PAGER_Y = CARD_HEIGHT / 2 - 60 - TutorialScreens::PAGE_HEIGHT / 2;
         SceneObject& pager = card.CreateChild("TutorialsPager");
         Theme::Place(pager, {TutorialScreens::PAGE_WIDTH, TutorialScreens::PAGE_HEIGHT}, {0, PAGER_Y});
-        pager.AddComponent<platform::ui::RectMask>();
-        SceneObject& content = pager.CreateChild("Content");
-        auto& swipe = pager.AddComponent<platform::ui::SwipePager>();
-        swipe.SetContent(&RectTransform::Of(content));
-        view.swipePager = &swipe;
-        view.contentView = &RectTransform::Of(content);
+        foundation::SwipePages::Pager pages = foundation::SwipePages::MakePager(pager);
+        view.swipePager = &pages.swipe;
+        view.contentView = &pages.content;
         view.tutorialsCellView = SlideTemplate();
         constexpr float DOTS_Y = PAGER_Y - TutorialScreens::PAGE_HEIGHT / 2 - Theme::SPACE_L - 20;
         SceneObject& dots = card.CreateChild("TutorialsPagination");
         Theme::Place(dots, {TutorialScreens::PAGE_WIDTH, 40}, {0, DOTS_Y});
-        auto& indicator = dots.AddComponent<platform::ui::PageIndicator>();
-        indicator.SetPager(&swipe);
-        indicator.SetEnabled(false);
         view.pagination = &dots;
-        view.pageIndicator = &indicator;
-        view.toggleTemplate = DotTemplate();
+        view.pageIndicator = &foundation::SwipePages::MakeDots(dots, pages.swipe);
+        view.toggleTemplate = foundation::SwipePages::DotTemplate("TutorialsDot");
         view.tutorialsCloseButton = &Theme::PillButton(
             card, TutorialScreens::CLOSE_BUTTON, TutorialScreens::CATEGORY, LocalizeManager::GetLocalize("tutorial_close_button"),
             Theme::ButtonRole::Primary, 480, {0, -CARD_HEIGHT / 2 + 60 + Theme::PRIMARY_BUTTON_HEIGHT / 2});
