@@ -4,6 +4,8 @@
 // so that the first run of digits gives the order). Run again only when a picture changes:
 //   g++ -std=c++20 scripts/make_advice_images.cpp $(pkg-config --cflags --libs pangocairo libzip) -o /tmp/advice-images
 //   /tmp/advice-images assets/seed/images
+#include "cairo_drawing.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 #include <zip.h>
@@ -21,27 +23,15 @@
 
 namespace {
 
+using drawing::Hex;
+using drawing::RoundedRect;
+using drawing::Rgb;
+using drawing::Source;
+
 namespace fs = std::filesystem;
-
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb Hex(unsigned value) { return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0}; }
 
 const Rgb INK = Hex(0x23264A);
 const Rgb INK_SOFT = Hex(0x6B6F92);
-
-void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 // Wrapped text in a box, returns the height it took.
 double Text(cairo_t* cr, const std::string& text, double x, double y, double width, double size, bool bold, Rgb colour,

@@ -2,6 +2,8 @@
 // and one simple pictogram each. Run again only when a picture changes:
 //   g++ -std=c++20 scripts/make_seed_images.cpp $(pkg-config --cflags --libs cairo) -o /tmp/seed-images
 //   /tmp/seed-images assets/seed/images
+#include "cairo_drawing.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -12,6 +14,8 @@
 
 namespace {
 
+using drawing::RoundedRect;
+
 constexpr int SIZE = 512;
 
 struct Picture {
@@ -19,15 +23,6 @@ struct Picture {
     double r, g, b; // the card colour
     std::function<void(cairo_t*)> draw;
 };
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 void Ink(cairo_t* cr) { cairo_set_source_rgb(cr, 0x23 / 255.0, 0x26 / 255.0, 0x4A / 255.0); }
 void White(cairo_t* cr) { cairo_set_source_rgb(cr, 1, 1, 1); }

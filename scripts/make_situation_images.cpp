@@ -2,6 +2,8 @@
 // (assets/seed/images/situations/*.png). Run again only when a picture changes:
 //   g++ -std=c++20 scripts/make_situation_images.cpp $(pkg-config --cflags --libs cairo) -o /tmp/situation-images
 //   /tmp/situation-images assets/seed/images
+#include "cairo_drawing.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -12,22 +14,10 @@
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb Hex(unsigned value) { return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0}; }
-
-void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
+using drawing::Hex;
+using drawing::RoundedRect;
+using drawing::Rgb;
+using drawing::Source;
 
 void Fill(cairo_t* cr, Rgb c) {
     Source(cr, c);

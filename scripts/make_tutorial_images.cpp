@@ -3,6 +3,8 @@
 // the feature over a short Thai explanation. Run again only when a picture changes:
 //   g++ -std=c++20 scripts/make_tutorial_images.cpp $(pkg-config --cflags --libs pangocairo) -o /tmp/tutorial-images
 //   /tmp/tutorial-images assets/sprites/tutorial
+#include "cairo_drawing.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -19,17 +21,8 @@ constexpr int SLIDE_H = 1080;
 constexpr int BG_W = 960;
 constexpr int BG_H = 1500;
 
-void Rgb(cairo_t* cr, unsigned hex, double alpha = 1) {
-    cairo_set_source_rgba(cr, ((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0, alpha);
-}
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
+// A colour from 0xRRGGBB as the source.
+void Rgb(cairo_t* cr, unsigned hex, double alpha = 1) { drawing::Source(cr, drawing::Hex(hex), alpha); }
 void Circle(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
@@ -88,10 +81,10 @@ void DrawSlide(const std::string& folder, const Slide& slide) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SLIDE_W, SLIDE_H);
     cairo_t* cr = cairo_create(surface);
     Rgb(cr, 0xFFFFFF);
-    RoundRect(cr, 0, 0, SLIDE_W, SLIDE_H, 40);
+    drawing::RoundedRect(cr, 0, 0, SLIDE_W, SLIDE_H, 40);
     cairo_fill(cr);
     Rgb(cr, slide.tint, 0.18);
-    RoundRect(cr, 40, 40, SLIDE_W - 80, 600, 36);
+    drawing::RoundedRect(cr, 40, 40, SLIDE_W - 80, 600, 36);
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, 40, 40);
@@ -110,7 +103,7 @@ void DrawBackground(const std::string& folder) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, BG_H);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0xEA / 255.0, 0xF4 / 255.0, 1);
     cairo_pattern_add_color_stop_rgb(sky, 1, 0xFD / 255.0, 0xF7 / 255.0, 1);
-    RoundRect(cr, 0, 0, BG_W, BG_H, 32);
+    drawing::RoundedRect(cr, 0, 0, BG_W, BG_H, 32);
     cairo_set_source(cr, sky);
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
@@ -131,19 +124,19 @@ void Bars(cairo_t* cr, const std::vector<double>& heights) {
     const unsigned colours[] = {0x3CC48F, 0xFFB86B, 0x5B7CFA, 0xF0506E, 0x3CC48F, 0xFFB020, 0x5B7CFA};
     for (size_t i = 0; i < heights.size(); ++i) {
         Rgb(cr, colours[i % 7]);
-        RoundRect(cr, 110 + i * 80, 520 - heights[i], 56, heights[i], 16);
+        drawing::RoundedRect(cr, 110 + i * 80, 520 - heights[i], 56, heights[i], 16);
         cairo_fill(cr);
     }
 }
 void Card(cairo_t* cr, double x, double y, double w, double h, unsigned colour) {
     Rgb(cr, 0xFFFFFF);
-    RoundRect(cr, x, y, w, h, 28);
+    drawing::RoundedRect(cr, x, y, w, h, 28);
     cairo_fill(cr);
     Rgb(cr, colour);
-    RoundRect(cr, x + 24, y + 24, w - 48, 24, 12);
+    drawing::RoundedRect(cr, x + 24, y + 24, w - 48, 24, 12);
     cairo_fill(cr);
     Rgb(cr, 0xE6E8F2);
-    RoundRect(cr, x + 24, y + 64, (w - 48) * 0.7, 20, 10);
+    drawing::RoundedRect(cr, x + 24, y + 64, (w - 48) * 0.7, 20, 10);
     cairo_fill(cr);
 }
 
@@ -189,10 +182,10 @@ int main(int argc, char** argv) {
          }, "มาสำรวจตัวเองกัน", "ตอบแบบสอบถามสั้น ๆ เพื่อรู้จักจุดแข็งและเรื่องที่อยากดูแลในตัวเราให้มากขึ้น"},
         {"quiz_2", 0x5B7CFA, [](cairo_t* cr) {
              Rgb(cr, 0x5B7CFA);
-             RoundRect(cr, 100, 160, 380, 110, 50);
+             drawing::RoundedRect(cr, 100, 160, 380, 110, 50);
              cairo_fill(cr);
              Rgb(cr, 0xFFFFFF);
-             RoundRect(cr, 280, 320, 380, 110, 50);
+             drawing::RoundedRect(cr, 280, 320, 380, 110, 50);
              cairo_fill(cr);
          }, "เจอแบบนี้ทำไง", "ลองเลือกทางออกในสถานการณ์จำลองแบบแชต ทำครบแล้วดูผลและรับแต้ม ทำซ้ำได้เสมอ"},
         {"sos_1", 0xF0506E, [](cairo_t* cr) {
