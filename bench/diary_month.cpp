@@ -1,5 +1,6 @@
 // Reading one month of diaries from the local table that holds ten years of entries (three a
 // day, one account, plus a second account's rows on the same device).
+#include "bench/DiaryBenchTable.h"
 #include "diary/entries/Diary.h"
 #include "diary/entries/DiarySpan.h"
 #include "diary/entries/DiaryTable.h"
@@ -9,52 +10,34 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
 
 using foundation::DateTimeExtension;
 
-struct TenYears {
-    TenYears() {
-        char pattern[] = "/tmp/diary-bench-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        db = foundation::LocalDatabase::Open(folder / "local.db");
-        table = std::make_unique<diary::DiaryTable>(*db);
-        table->EnsureTable();
-        std::vector<diary::Diary> rows;
-        const foundation::DateTime start = DateTimeExtension::MakeDateTime(2015, 1, 1);
-        int n = 0;
-        for (int day = 0; day < 3653; ++day) {
-            for (int hour : {8, 13, 21}) {
-                auto time = start + std::chrono::days(day) + std::chrono::hours(hour);
-                std::string uid = std::to_string(n++);
-                rows.emplace_back(uid, day % 7 == 0 ? "other" : "user", time, "Happy", "r", "n");
-            }
+// Three a day for ten years; every seventh day another account's.
+std::vector<diary::Diary> TenYearsOfRows() {
+    std::vector<diary::Diary> rows;
+    const foundation::DateTime start = DateTimeExtension::MakeDateTime(2015, 1, 1);
+    int n = 0;
+    for (int day = 0; day < 3653; ++day) {
+        for (int hour : {8, 13, 21}) {
+            auto time = start + std::chrono::days(day) + std::chrono::hours(hour);
+            std::string uid = std::to_string(n++);
+            rows.emplace_back(uid, day % 7 == 0 ? "other" : "user", time, "Happy", "r", "n");
         }
-        db->InsertAll(rows);
     }
-    ~TenYears() {
-        table.reset();
-        db.reset();
-        std::filesystem::remove_all(folder);
-    }
+    return rows;
+}
 
-    std::filesystem::path folder;
-    std::unique_ptr<foundation::LocalDatabase> db;
-    std::unique_ptr<diary::DiaryTable> table;
-};
-
-TenYears& World() {
-    static TenYears world;
+DiaryBenchTable& World() {
+    static DiaryBenchTable world("diary-bench", TenYearsOfRows());
     return world;
 }
 
 void ReadMonth(benchmark::State& state, bool probeEveryRead) {
-    TenYears& world = World();
+    DiaryBenchTable& world = World();
     const diary::DiarySpan month = diary::DiarySpan::Month(DateTimeExtension::MakeDateTime(2020, 6, 15));
     size_t found = 0;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 // moods, a second account's rows on the same device): the weekly and the monthly chart data
 // (the local read, the grouping, the twelve series), and drawing the monthly chart as the phone
 // shows it.
+#include "bench/DiaryBenchTable.h"
 #include "diary/entries/Diary.h"
 #include "diary/entries/DiaryEmotionList.h"
 #include "diary/entries/DiarySpan.h"
@@ -16,8 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -29,45 +28,30 @@ using foundation::DateTimeExtension;
 const char* const MOODS[] = {"Happy", "Exciting", "Normal", "Stress", "Nervous", "Bored",
                              "Sad",   "Angry",    "Proud",  "Disappoint", "Lonely", "Confused"};
 
-struct TenYears {
-    TenYears() {
-        char pattern[] = "/tmp/stats-bench-XXXXXX";
-        folder = ::mkdtemp(pattern);
-        db = foundation::LocalDatabase::Open(folder / "local.db");
-        table = std::make_unique<diary::DiaryTable>(*db);
-        table->EnsureTable();
-        std::mt19937 random(7);
-        std::vector<diary::Diary> rows;
-        const foundation::DateTime start = DateTimeExtension::MakeDateTime(2015, 1, 1);
-        int n = 0;
-        for (int day = 0; day < 3653; ++day) {
-            const int count = std::uniform_int_distribution<int>(1, 4)(random);
-            for (int i = 0; i < count; ++i) {
-                auto time = start + std::chrono::days(day) + std::chrono::hours(8 + 4 * i);
-                rows.emplace_back(std::to_string(n++), day % 9 == 0 ? "other" : "user", time,
-                                  MOODS[std::uniform_int_distribution<int>(0, 11)(random)], "เพื่อน", "วันนี้เป็นวันที่ดี");
-            }
+// One to four a day for ten years in random moods; every ninth day another account's.
+std::vector<diary::Diary> TenYearsOfRows() {
+    std::mt19937 random(7);
+    std::vector<diary::Diary> rows;
+    const foundation::DateTime start = DateTimeExtension::MakeDateTime(2015, 1, 1);
+    int n = 0;
+    for (int day = 0; day < 3653; ++day) {
+        const int count = std::uniform_int_distribution<int>(1, 4)(random);
+        for (int i = 0; i < count; ++i) {
+            auto time = start + std::chrono::days(day) + std::chrono::hours(8 + 4 * i);
+            rows.emplace_back(std::to_string(n++), day % 9 == 0 ? "other" : "user", time,
+                              MOODS[std::uniform_int_distribution<int>(0, 11)(random)], "เพื่อน", "วันนี้เป็นวันที่ดี");
         }
-        db->InsertAll(rows);
     }
-    ~TenYears() {
-        table.reset();
-        db.reset();
-        std::filesystem::remove_all(folder);
-    }
+    return rows;
+}
 
-    std::filesystem::path folder;
-    std::unique_ptr<foundation::LocalDatabase> db;
-    std::unique_ptr<diary::DiaryTable> table;
-};
-
-TenYears& World() {
-    static TenYears world;
+DiaryBenchTable& World() {
+    static DiaryBenchTable world("stats-bench", TenYearsOfRows());
     return world;
 }
 
 std::vector<diary::Diary> Read(const diary::DiarySpan& span) {
-    TenYears& world = World();
+    DiaryBenchTable& world = World();
     world.table->EnsureTable();
     auto entries = world.table->ReadRange("user", span.lower, span.upper);
     diary::DiarySpan::SortNewestFirst(entries);
