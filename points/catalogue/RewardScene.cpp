@@ -1,6 +1,7 @@
 #include "points/catalogue/RewardScene.h"
 
 #include "foundation/list/BaseCell.h"
+#include "foundation/loading/SkyBackgroundBuilder.h"
 #include "foundation/localisation/LocalizeManager.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/resources/ResourceTemplate.h"
@@ -127,7 +128,7 @@ Text& PointFigure(SceneObject& pill, Vector2 size, Role role, Color unitColor, f
 platform::ui::UIView& Screen(SceneObject& parent, const std::string& name, const char* category) {
     SceneObject& object = parent.CreateChild(name);
     Theme::Stretch(object);
-    Fill(object, "Background", Theme::BACKGROUND_TOP).SetRaycastTarget(true);
+    foundation::SkyBackgroundBuilder::Build(object, "Background");
     auto& view = object.AddComponent<platform::ui::UIView>();
     view.SetCategoryAndName(category, name);
     return view;
@@ -339,22 +340,25 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
     Image& thumb = Box(body, "Thumbnail", {200, 200}, pad, pad, Color{1, 1, 1, 1}, 24);
     thumb.SetPreserveAspect(true);
     view.thumbnailImage = &thumb;
-    view.titleText = &LeftLabel(body, "Title", "", Role::Heading, {width - 3 * pad - 200 - 200, 200}, 2 * pad + 200, pad);
-    // The robot keeps the user company while the code is shown.
+    // The robot keeps the user company while the code is shown, inside the card's padding and
+    // above the tabs.
+    constexpr float ROBOT_BOX = 240;
+    view.titleText = &LeftLabel(body, "Title", "", Role::Heading, {width - 4 * pad - 200 - ROBOT_BOX, 200}, 2 * pad + 200, pad);
     SceneObject& robots = body.CreateChild("Robot");
-    TopLeft(robots, {220, 300}, width - 240, 10);
-    view.maleFigure = &foundation::RobotFigureBuilder::Build(robots, "Male", foundation::BotGender::Male);
-    view.femaleFigure = &foundation::RobotFigureBuilder::Build(robots, "Female", foundation::BotGender::Female);
-    view.maleFigure->SetLocalScale({0.5f, 0.5f});
-    view.femaleFigure->SetLocalScale({0.5f, 0.5f});
+    TopLeft(robots, {ROBOT_BOX - 40, ROBOT_BOX}, width - pad - ROBOT_BOX + 20, pad);
+    view.maleFigure = &foundation::RobotFigureBuilder::Build(robots, "Male", foundation::BotGender::Male, {0, -4});
+    view.femaleFigure = &foundation::RobotFigureBuilder::Build(robots, "Female", foundation::BotGender::Female, {0, -4});
+    view.maleFigure->SetLocalScale({0.42f, 0.42f});
+    view.femaleFigure->SetLocalScale({0.42f, 0.42f});
     view.femaleFigure->SetActive(false);
 
-    // The two tabs.
+    // The two tabs, the selected one in the primary colour.
+    constexpr float TABS_TOP = 32 + ROBOT_BOX + 24;
     const float tab = (width - 2 * pad - Theme::SPACE_M) / 2;
-    view.qrCodeButton = &TabButton(body, "QRTab", RewardScene::REWARD, "reward_code_qr_tab", {tab, 96}, pad, 300,
-                                   Theme::SECONDARY, view.qrText, view.qrImage);
+    view.qrCodeButton = &TabButton(body, "QRTab", RewardScene::REWARD, "reward_code_qr_tab", {tab, 96}, pad, TABS_TOP,
+                                   Theme::PRIMARY, view.qrText, view.qrImage);
     view.barCodeButton = &TabButton(body, "BarcodeTab", RewardScene::REWARD, "reward_code_barcode_tab", {tab, 96},
-                                    pad + tab + Theme::SPACE_M, 300, Theme::SECONDARY, view.barCodeText,
+                                    pad + tab + Theme::SPACE_M, TABS_TOP, Theme::PRIMARY, view.barCodeText,
                                     view.barCodeImage);
 
     // Each tab's content: the code image (drawn 1:1 on whole pixels), its caption and a copy button.
@@ -362,12 +366,13 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
                            platform::runtime::Handle<Text>& caption, platform::runtime::Handle<Button>& copy,
                            platform::runtime::Handle<Text>& error) {
         SceneObject& content = body.CreateChild(name);
-        TopLeft(content, {width, 820}, 0, 420);
+        TopLeft(content, {width, 820}, 0, TABS_TOP + 120);
+        // Both codes centred on one point, so the barcode sits level with the QR code.
         SceneObject& holder = content.CreateChild("Code");
         RectTransform& rect = RectTransform::Of(holder);
         rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-        rect.SetPivot({0.5f, 1});
-        rect.SetAnchoredPosition({0, -20});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetAnchoredPosition({0, -20 - 250});
         rect.SetSizeDelta({500, 500});
         Image& code = holder.AddComponent<Image>();
         code.SetColor({1, 1, 1, 1});
@@ -402,8 +407,9 @@ RewardRedeemCodePanelView& BuildCode(SceneObject& screen) {
                                       Theme::ButtonRole::Primary, width - 2 * pad);
     TopLeft(close.GetSceneObject(), {width - 2 * pad, Theme::PRIMARY_BUTTON_HEIGHT}, pad, H - 2 * M - pad - 120);
     view.closeButton = &close;
-    view.BlackColor = Theme::TEXT_PRIMARY;
+    view.BlackColor = Theme::ON_PRIMARY;
     view.GrayColor = Theme::TEXT_SECONDARY;
+    view.barCodeRoomWidth = width - 2 * pad;
     return view;
 }
 

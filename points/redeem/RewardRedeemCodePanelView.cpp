@@ -24,6 +24,7 @@
 #include "points/catalogue/RewardPanelPod.h"
 #include "points/redeem/RewardRedeemCodePanelPod.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace points {
@@ -143,8 +144,10 @@ void RewardRedeemCodePanelView::GenerateQRCode(const std::string& value) {
 }
 
 void RewardRedeemCodePanelView::GenerateBarCode(const std::string& value) {
-    // Width then height: a bar code wider than tall, as a scanner expects it.
-    RenderCode(value, platform::codes::CodeKind::Code39, barCodeWidth, barCodeHeight, barCodeImageView, barcodeSprite,
+    // Width then height: a bar code wider than tall, as a scanner expects it, and as wide as the
+    // card allows so its modules come out as wide as whole pixels can make them.
+    const int width = std::max(barCodeWidth, int(barCodeRoomWidth / CODE_DISPLAY_SCALE));
+    RenderCode(value, platform::codes::CodeKind::Code39, width, barCodeHeight, barCodeImageView, barcodeSprite,
                barCodeErrorText, barcodeRendering);
 }
 

@@ -87,6 +87,9 @@ public:
     platform::runtime::Handle<platform::runtime::SceneObject> barCodeImage;
     platform::runtime::Handle<platform::runtime::SceneObject> maleFigure;
     platform::runtime::Handle<platform::runtime::SceneObject> femaleFigure;
+    // The widest barcode the card has room for, in logical units; the barcode is drawn as wide
+    // as that allows with whole pixels per module. 0 keeps the fixed width.
+    float barCodeRoomWidth = 0;
 
 protected:
     void OnDestroy() override;
