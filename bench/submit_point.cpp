@@ -43,6 +43,9 @@ void SubmitPoint(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// state.range(0): 1 when the table also has the store's index by collection, which each write
+// keeps up to date as the store's does; state.range(1): 1 when each history row gets a random id
+// of 20 letters and digits as the store's do (0: ids in order, each row appended at the end).
 void RawInsertSameRows(benchmark::State& state) {
     auto folder = FreshFolder();
     sqlite3* db = nullptr;
@@ -52,6 +55,9 @@ void RawInsertSameRows(benchmark::State& state) {
                  "CREATE TABLE documents(path TEXT PRIMARY KEY NOT NULL, collection TEXT NOT NULL, id TEXT NOT NULL,"
                  " fields TEXT NOT NULL, create_time INTEGER NOT NULL, update_time INTEGER NOT NULL) WITHOUT ROWID;",
                  nullptr, nullptr, nullptr);
+    if (state.range(0)) {
+        sqlite3_exec(db, "CREATE INDEX documents_by_collection ON documents(collection, id);", nullptr, nullptr, nullptr);
+    }
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO documents VALUES (?1, ?2, ?3, ?4, ?5, ?5) "
@@ -76,12 +82,17 @@ void RawInsertSameRows(benchmark::State& state) {
         sqlite3_step(upsert);
         sqlite3_reset(upsert);
     };
+    std::mt19937_64 random(7);
+    const char* const ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::int64_t i = 0;
     for (auto _ : state) {
         ++i;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         write("users/" + uid + "/userRewardPoints/botQuizChat", "users/" + uid + "/userRewardPoints", "botQuizChat", counterJson, i);
         std::string historyId = "h" + std::to_string(i) + "aaaaaaaaaaaaaaaaaaa";
+        if (state.range(1)) {
+            for (int c = 0; c < 20; ++c) historyId[static_cast<size_t>(c)] = ALPHABET[random() % 62];
+        }
         write("users/" + uid + "/userHistoryPoints/" + historyId.substr(0, 20), "users/" + uid + "/userHistoryPoints",
               historyId.substr(0, 20), historyJson, i);
         write("users/" + uid, "users", uid, userJson, i);
@@ -95,4 +106,4 @@ void RawInsertSameRows(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(SubmitPoint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawInsertSameRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RawInsertSameRows)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);

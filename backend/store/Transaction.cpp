@@ -31,8 +31,13 @@ const std::string& CollectionPath(const std::string& text) { return CheckedPath(
 
 } // namespace
 
-Transaction::DocumentSnapshot Transaction::Get(const std::string& documentPath) {
-    return store.ReadRow(DocumentPath(documentPath));
+Transaction::DocumentSnapshot Transaction::Get(const std::string& documentPath) { return Read(DocumentPath(documentPath)); }
+
+const Transaction::DocumentSnapshot& Transaction::Read(const std::string& path) {
+    if (auto written = changed.find(path); written != changed.end()) return written->second;
+    auto known = read.find(path);
+    if (known == read.end()) known = read.emplace(path, store.ReadRow(path)).first;
+    return known->second;
 }
 
 std::vector<Transaction::DocumentSnapshot> Transaction::List(const std::string& collectionPath) {
@@ -54,13 +59,13 @@ void Transaction::Set(const std::string& documentPath, const ValueMap& fields) {
 
 void Transaction::Merge(const std::string& documentPath, const ValueMap& fields) {
     std::string path = DocumentPath(documentPath);
-    ValueMap merged = FieldMerge::Merged(store.ReadRow(path).Fields(), fields);
+    ValueMap merged = FieldMerge::Merged(Read(path).Fields(), fields);
     Write(path, &merged);
 }
 
 void Transaction::Update(const std::string& documentPath, const ValueMap& fields) {
     std::string path = DocumentPath(documentPath);
-    DocumentSnapshot existing = store.ReadRow(path);
+    const DocumentSnapshot& existing = Read(path);
     if (!existing.Exists()) throw FirestoreError(GrpcStatus::NOT_FOUND, "No document to update: " + path);
     ValueMap merged = existing.Fields();
     for (const auto& [key, value] : fields) merged.insert_or_assign(key, value);
@@ -79,7 +84,7 @@ std::string Transaction::Add(const std::string& collectionPath, const ValueMap& 
 
 void Transaction::Create(const std::string& documentPath, const ValueMap& fields) {
     std::string path = DocumentPath(documentPath);
-    if (store.ReadRow(path).Exists()) throw FirestoreError(GrpcStatus::ALREADY_EXISTS, "Document exists: " + path);
+    if (Read(path).Exists()) throw FirestoreError(GrpcStatus::ALREADY_EXISTS, "Document exists: " + path);
     Write(path, &fields);
 }
 

@@ -44,10 +44,14 @@ private:
     friend class DocumentStore;
     explicit Transaction(DocumentStore& store) : store(store) {}
     void Write(const std::string& documentPath, const ValueMap* fields);   // null fields: delete
+    // A document as this transaction sees it: its own write, else the row, read once.
+    const DocumentSnapshot& Read(const std::string& documentPath);
 
     DocumentStore& store;
     // Final state of each written document, delivered to its listeners after the commit.
     std::map<std::string, DocumentSnapshot> changed;
+    // Rows read and not written since: nothing else writes while the transaction holds the store.
+    std::map<std::string, DocumentSnapshot> read;
 };
 
 } // namespace backend::store

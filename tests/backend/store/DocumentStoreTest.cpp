@@ -259,3 +259,26 @@ TEST_F(StoreFixture, ConcurrentTransactionsDoNotLoseIncrements) {
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(store->Get("counters/c").Get("n"), Value(200));
 }
+
+// A document read once in a transaction is not read again, so every later read must still show
+// each write made since, by the transaction itself or by a store call that joins it.
+TEST_F(StoreFixture, ReadsInATransactionFollowEveryWriteAfterThem) {
+    store->Set("users/u1", {{"point", 1}, {"name", "Ploy"}});
+    store->RunTransaction([&](Transaction& t) {
+        EXPECT_EQ(t.Get("users/u1").Get("point"), Value(1));
+        t.Merge("users/u1", {{"point", 2}});
+        EXPECT_EQ(t.Get("users/u1").Get("point"), Value(2));
+        EXPECT_EQ(t.Get("users/u1").Get("name"), Value("Ploy"));
+        store->Set("users/u1", {{"point", 3}});   // joins
+        EXPECT_EQ(t.Get("users/u1").Get("point"), Value(3));
+        EXPECT_FALSE(t.Get("users/u1").ContainsField("name"));
+        t.Update("users/u1", {{"name", "Tong"}});
+        EXPECT_EQ(t.Get("users/u1").Get("point"), Value(3));
+        t.Delete("users/u1");
+        EXPECT_FALSE(t.Get("users/u1").Exists());
+        EXPECT_EQ(Code([&] { t.Update("users/u1", {{"x", 1}}); }), 5);
+        t.Merge("users/u1", {{"point", 4}});
+        EXPECT_EQ(t.Get("users/u1").Fields().size(), 1u);
+    });
+    EXPECT_EQ(store->Get("users/u1").Get("point"), Value(4));
+}
