@@ -35,6 +35,7 @@
 #include "points/history/HistoryTopNavigatorPanelView.h"
 #include "points/redeem/RewardDetailPanelView.h"
 #include "points/redeem/RewardRedeemCodePanelView.h"
+#include "points/rewards/PointFigureRow.h"
 #include "points/rewards/RewardState.h"
 #include "points/rewards/RewardStateColor.h"
 
@@ -67,7 +68,10 @@ constexpr float HEADER_HEIGHT = M + HEADER_CARD_HEIGHT;
 constexpr float ROW_HEIGHT = 600;
 constexpr float TILE_WIDTH = (W - 2 * M - Theme::SPACE_M) / 2;
 constexpr Color PALE_SECONDARY{0xFF / 255.f, 0xF1 / 255.f, 0xE1 / 255.f, 1};
+constexpr Color PALE_DANGER{0xFD / 255.f, 0xEC / 255.f, 0xF0 / 255.f, 1};
 constexpr Color CLEAR{1, 1, 1, 0};
+constexpr const char* SPENT_SIGN = "\u2212";
+constexpr const char* EARNED_SIGN = "+";
 
 // A child at the top-left corner of parent, pivot top-left, at (x, -y) from that corner.
 RectTransform& TopLeft(SceneObject& object, Vector2 size, float x, float y) {
@@ -107,20 +111,28 @@ Image& Box(SceneObject& parent, const std::string& name, Vector2 size, float x, 
     return image;
 }
 
-// A point figure and its unit centred together in a pill of size, a space between them; the
-// figure is the returned text, left of the unit. inset keeps room on the left (a star).
-Text& PointFigure(SceneObject& pill, Vector2 size, Role role, Color unitColor, float inset) {
-    constexpr float UNIT_WIDTH = 80;
-    const float figureWidth = (size.x - inset) / 2 + 10;
-    const float middle = -size.x / 2 + inset + (size.x - inset) / 2;
-    Text& figure = Theme::Label(pill, "Point", "", role, {figureWidth, size.y - 4}, {middle + 14 - figureWidth / 2, 0},
-                                Theme::TEXT_PRIMARY);
+// A point figure centred in row with its sign (when given) against it and its unit after a
+// space; gives the figure's text. inset keeps room on the left (a star).
+Text& PointFigure(SceneObject& row, Role role, Color figureColor, const char* unitKey, Color unitColor, float inset = 0,
+                  const std::string& signText = "") {
+    const float height = RectTransform::Of(row).SizeDelta().y - 4;
+    auto& layout = row.AddComponent<PointFigureRow>();
+    layout.inset = inset;
+    if (!signText.empty()) {
+        Text& sign = Theme::Label(row, "Sign", signText, role, {40, height}, {}, figureColor);
+        sign.SetBold(true);
+        sign.SetWrap(false);
+        layout.sign = &sign;
+    }
+    Text& figure = Theme::Label(row, "Point", "", role, {120, height}, {}, figureColor);
     figure.SetBold(true);
     figure.SetWrap(false);
-    figure.SetAlignment(TextAlignment::Right);
-    Text& unit = Theme::Label(pill, "Unit", L("reward_point_unit"), Role::Caption, {UNIT_WIDTH, size.y - 4},
-                              {middle + 14 + Theme::SPACE_XS + UNIT_WIDTH / 2, 0}, unitColor);
-    unit.SetAlignment(TextAlignment::Left);
+    layout.figure = &figure;
+    if (unitKey) {
+        Text& unit = Theme::Label(row, "Unit", L(unitKey), Role::Caption, {80, height}, {}, unitColor);
+        unit.SetWrap(false);
+        layout.unit = &unit;
+    }
     return figure;
 }
 
@@ -181,7 +193,8 @@ RewardCellView& BuildTile(SceneObject& row, const std::string& name, float x) {
     view.thumbnailImage = &thumb;
     view.title = &LeftLabel(tile, "Title", "", Role::Body, {picture, 110}, pad, 300);
     Image& pill = Box(tile, "PointPill", {240, 64}, pad, 420, PALE_SECONDARY, 32);
-    view.redeemPoint = &PointFigure(pill.GetSceneObject(), {240, 64}, Role::Caption, Theme::TEXT_SECONDARY, 40);
+    view.redeemPoint = &PointFigure(pill.GetSceneObject(), Role::Caption, Theme::TEXT_PRIMARY, "reward_point_unit",
+                                    Theme::TEXT_SECONDARY, 40);
     Box(pill.GetSceneObject(), "Star", {20, 20}, 14, 22, Theme::SECONDARY, 10);
     view.dateTime = &LeftLabel(tile, "Period", "", Role::Caption, {picture, 60}, pad, 500, Theme::TEXT_SECONDARY);
     // The badge over the picture of an unavailable reward.
@@ -306,7 +319,8 @@ RewardDetailPanelView& BuildDetail(SceneObject& screen) {
     view.thumbnailImage = &thumb;
     view.titleText = &LeftLabel(content, "Title", "", Role::Heading, {inner, 130}, pad, 520);
     Image& pill = Box(content, "PointPill", {300, 80}, pad, 660, Theme::SECONDARY, 40);
-    view.redeemText = &PointFigure(pill.GetSceneObject(), {300, 80}, Role::Body, Theme::TEXT_PRIMARY, 0);
+    view.redeemText = &PointFigure(pill.GetSceneObject(), Role::Body, Theme::TEXT_PRIMARY, "reward_point_unit",
+                                   Theme::TEXT_PRIMARY);
     view.expText = &LeftLabel(content, "Period", "", Role::Caption, {520, 70}, pad + 330, 665, Theme::TEXT_SECONDARY);
     // The status word on a badge in the state's colour, as on the tile.
     Image& statusBadge = Box(content, "StatusBadge", {320, 72}, pad, 760, RewardStateColor(RewardState::Expired), 36);
@@ -434,15 +448,17 @@ template <class CellView, class Bean> foundation::ResourceTemplate<foundation::B
             cell.bannerImage = &banner;
             Image& indicator = Box(row, "Loading", {180, 150}, pad, (height - Theme::SPACE_S - 150) / 2, Theme::SECONDARY_BUTTON, 20);
             cell.lazyLoadIndicator = &indicator.GetSceneObject();
-            Image& pill = Box(row, "PointPill", {190, 70}, width - pad - 190, 30, PALE_SECONDARY, 35);
-            Text& point = Theme::Label(pill.GetSceneObject(), "Point", "", Role::Caption, {180, 64}, {}, Theme::TEXT_PRIMARY);
-            point.SetBold(true);
-            cell.pointText = &point;
+            // Points spent: a minus and the danger's hue on a pale rose pill.
+            Image& pill = Box(row, "PointPill", {220, 70}, width - pad - 220, 30, PALE_DANGER, 35);
+            cell.pointText = &PointFigure(pill.GetSceneObject(), Role::Caption, Theme::DANGER_TEXT, "reward_point_unit",
+                                          Theme::DANGER_TEXT, 0, SPENT_SIGN);
         } else {
+            // Points earned: a plus on the points colour.
             Image& badge = Box(row, "Plus", {150, 150}, pad, (height - Theme::SPACE_S - 150) / 2, Theme::SECONDARY, 75);
-            Text& plus = Theme::Label(badge.GetSceneObject(), "Score", "", Role::Heading, {140, 80}, {}, Theme::TEXT_PRIMARY);
-            plus.SetBold(true);
-            cell.plusScoreText = &plus;
+            SceneObject& figure = badge.GetSceneObject().CreateChild("Score");
+            Theme::Place(figure, {140, 80}, {0, 8});
+            cell.plusScoreText = &PointFigure(figure, Role::Heading, Theme::TEXT_PRIMARY, nullptr, Theme::TEXT_PRIMARY, 0,
+                                              EARNED_SIGN);
             Theme::Label(badge.GetSceneObject(), "Unit", L("reward_point_unit"), Role::Caption, {140, 40}, {0, -48},
                          Theme::TEXT_PRIMARY);
         }

@@ -10,6 +10,7 @@
 #include "platform/driver/HeadlessDriver.h"
 #include "platform/driver/HeadlessScript.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "points/catalogue/RewardCellDataView.h"
 #include "points/catalogue/RewardCellView.h"
@@ -111,6 +112,17 @@ TEST_F(RewardScreenTest, EachTileShowsItsStateForThisUser) {
     ASSERT_TRUE(tiles.count("reward_bubble_tea"));
     EXPECT_EQ(tiles["reward_bubble_tea"]->dateTime->GetText(), "01 ม.ค. - 31 ธ.ค. 2642");
     EXPECT_EQ(Pod().PointListerner.Value(), 120);
+    {
+        // The widest figure still ends before its unit starts, with a space between.
+        auto& figure = platform::ui::RectTransform::Of(tiles["reward_headphones"]->redeemPoint->GetSceneObject());
+        auto* unit = figure.GetSceneObject().Parent()->FindChild("Unit");
+        ASSERT_NE(unit, nullptr);
+        auto& unitRect = platform::ui::RectTransform::Of(*unit);
+        const float figureRight = figure.AnchoredPosition().x + figure.SizeDelta().x / 2;
+        const float unitLeft = unitRect.AnchoredPosition().x - unitRect.SizeDelta().x / 2;
+        EXPECT_GT(figure.SizeDelta().x, 40) << "laid out by the text's width";
+        EXPECT_GT(unitLeft, figureRight);
+    }
     Shot("reward_catalogue");
 
     // The detail takes the tile's state: its word, and the button off.
