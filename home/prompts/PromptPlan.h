@@ -16,7 +16,9 @@ class PersonalizePod;
 struct PromptPlan {
     PersonalizeState state = PersonalizeState::None;
     const char* textKey = "";
-    void (PersonalizePod::*takeSuggestion)() = nullptr;
+    // A plain function, not a member pointer: GCC 12 with the sanitizers warns falsely on calls
+    // through a member pointer here.
+    void (*takeSuggestion)(PersonalizePod&) = nullptr;
     HomeState homeState = HomeState::Home;
     const char* nodeAtOnce = nullptr;
     const char* nodeLater = nullptr;

@@ -116,7 +116,7 @@ void SingleButtonPromptView::OnClick() {
     foundation::AnalyticManager::Instance().LogEvent(
         "interact_bot", "type", std::string(PERSONALIZE_STATE_NAMES.Of(personalizePod->personalizeState.Value())));
     if (plan.takeSuggestion) {
-        (personalizePod->*plan.takeSuggestion)();
+        plan.takeSuggestion(*personalizePod);
     }
     homePod->ChangeState(plan.homeState);
     if (plan.moodEntry) {
