@@ -43,7 +43,7 @@ TEST_F(SkeletonFigureTest, ALoopReportsEachCycleOnTheVirtualClock) {
     EXPECT_TRUE(runtime.IsIdle()) << "a loop does not keep the runtime busy";
 }
 
-// The window redraws the whole canvas for a new pose: a moving figure asks for that at most 30
+// A new pose is drawn again where the figure stands: a moving figure asks for that at most 30
 // times a second of 60 frames, while its pose still follows every frame.
 TEST_F(SkeletonFigureTest, AMovingFigureAsksForARedrawAtMostThirtyTimesASecond) {
     ASSERT_TRUE(figure.SetAnimation(0, "Swing", true));
