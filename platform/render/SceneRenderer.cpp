@@ -87,6 +87,11 @@ Affine FrameOf(const ui::RectTransform& rect) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
 }
@@ -128,7 +133,13 @@ DamageTracker::Damage SceneRenderer::DrawChanged(runtime::Runtime& runtime, Surf
     std::vector<ui::UINode> nodes = ui::UITree::Collect(runtime);
     std::vector<DrawnItem> items = Collect(nodes, unbounded);
     inkBounds.clear();
-    for (const DrawnItem& item : items) inkBounds.emplace(item.key, item.bounds);
+    inkByObject.clear();
+    for (const DrawnItem& item : items) {
+        inkBounds.emplace(item.key, item);
+        const void* object = &static_cast<const ui::Graphic*>(item.key)->GetSceneObject();
+        auto [known, added] = inkByObject.emplace(object, item.bounds);
+        if (!added) known->second = Union(known->second, item.bounds);
+    }
     DamageTracker::Damage changed =
         damage.Update(std::move(items), unbounded, surface.Fit(), surface.PixelWidth(), surface.PixelHeight());
     if (changed.whole) {
@@ -255,6 +266,12 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
                         print.Add(offset.x).Add(offset.y).Add(text->CharacterScale(c));
                     }
                 }
+                // Unchanged since the last frame: so is where its ink may reach.
+                if (auto before = inkBounds.find(graphic);
+                    before != inkBounds.end() && before->second.print == print.Value()) {
+                    items.push_back(before->second);
+                    continue;
+                }
                 // Ink may reach past the box: a line wider than it, marks above and below, moved
                 // characters. Widened by a line's height on every side and by any moved character.
                 float reach = request.fontSize * 1.5f + 8.0f;
@@ -310,6 +327,10 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
     const ui::Rect& rect = node.rect->GetRect();
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) return;
+    if (cullByInk) {
+        auto ink = inkByObject.find(&object);
+        if (ink == inkByObject.end() || !Overlap(ink->second, inkArea)) return;
+    }
     bool framed = false;
     ui::Rect screen = node.rect->GetScreenRect();
     bool outside = screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
@@ -320,7 +341,7 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
         if (!graphic || !graphic->IsEnabled()) continue;
         if (cullByInk) {
             auto ink = inkBounds.find(graphic);
-            if (ink == inkBounds.end() || !Overlap(ink->second, inkArea)) {
+            if (ink == inkBounds.end() || !Overlap(ink->second.bounds, inkArea)) {
                 ++stats.culled;
                 continue;
             }

@@ -96,9 +96,11 @@ private:
     float visibleTop = 0;
     float visibleRight = 0;
     float visibleBottom = 0;
-    // While changed areas are drawn: where each graphic may put ink, and the area being drawn
-    // (logical), so that a graphic wholly outside it is not drawn at all.
-    std::unordered_map<const void*, Rect> inkBounds;
+    // The items of the last frame that tracked its changes: where each graphic may put ink, so
+    // that a graphic wholly outside an area being drawn (logical) is not drawn at all, and an
+    // unchanged text is not measured again. The same by object, to pass over a node at once.
+    std::unordered_map<const void*, DrawnItem> inkBounds;
+    std::unordered_map<const void*, Rect> inkByObject;
     bool cullByInk = false;
     Rect inkArea;
 };
