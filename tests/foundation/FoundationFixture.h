@@ -21,7 +21,10 @@
 #include <thread>
 #include <vector>
 
-// Every log line written while it lives (any thread).
+// Every log line written while it lives (any thread). Local to each test file, so that it is
+// never the same class as another test helper of that name.
+namespace {
+
 class LogCapture {
 public:
     LogCapture() {
@@ -57,6 +60,8 @@ private:
     mutable std::mutex mutex;
     std::vector<std::pair<platform::runtime::LogLevel, std::string>> lines;
 };
+
+} // namespace
 
 // A temporary folder removed with the fixture.
 class TempFolder {
