@@ -42,11 +42,8 @@ const std::vector<QuizFormChoiceLook> SELECTED = {
 float ItemSize(const QuizFormQuestionCellBean& item) {
     if (item.Type == QuizFormQuestionCellType::FinishedButton || !item.Data) return FINISH_ITEM_HEIGHT;
     float height = Cell::PADDING + Cell::QUESTION_HEIGHT + Cell::CHOICE_SPACING + Cell::PADDING;
-    const auto shown = std::min<size_t>(item.Data->choices.size(), QuizFormQuestionScreen::CHOICE_BUTTONS);
-    for (size_t i = 0; i < shown; ++i) {
-        const QuizFormChoiceLook* look = QuizFormQuestionSelectButtonView::LookOf(UNSELECTED, item.Data->choices[i].sizeImage);
-        height += (look ? look->height : 0) + (i + 1 < shown ? Cell::CHOICE_SPACING : 0);
-    }
+    height += QuizFormQuestionSelectButtonView::ChoicesHeight(
+        UNSELECTED, item.Data->choices, QuizFormQuestionScreen::CHOICE_BUTTONS, Cell::CHOICE_SPACING);
     return height;
 }
 
@@ -98,7 +95,9 @@ QuizFormQuestionPanelView& QuizFormQuestionScreen::Build(SceneObject& parent) {
     platform::ui::UIView& screen = Q::Screen(parent, SCREEN);
     SceneObject& object = screen.GetSceneObject();
     auto& view = object.AddComponent<QuizFormQuestionPanelView>();
-    QuizQuestionLayout::Head head = QuizQuestionLayout::QuestionHead(object, "QuizFormQuestionBack", "QuizFormQuestionExit", Q::L("quiz_form_question_exit_button"), Theme::PRIMARY);
+    QuizQuestionLayout::Head head =
+        QuizQuestionLayout::QuestionHead(object, "QuizFormQuestionBack", "QuizFormQuestionExit",
+                                         Q::L("quiz_form_question_exit_button"), Theme::PRIMARY);
     view.quizFormBackButton = &head.back;
     view.quizFormExitButton = &head.exit;
     view.headerText = &head.header;

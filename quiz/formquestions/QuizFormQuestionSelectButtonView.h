@@ -4,6 +4,8 @@
 #include "platform/runtime/Handle.h"
 #include "quiz/formquestions/QuizFormChoiceLook.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +41,18 @@ public:
 
     // The look of a size (1-based) in a list: a size the list has no entry for takes the first.
     static const QuizFormChoiceLook* LookOf(const std::vector<QuizFormChoiceLook>& looks, int32_t size);
+    // The height of the first shown choices' buttons in their looks, spacing between them.
+    template <class Choice>
+    static float ChoicesHeight(const std::vector<QuizFormChoiceLook>& looks, const std::vector<Choice>& choices,
+                               size_t shownAtMost, float spacing) {
+        float height = 0;
+        const size_t shown = std::min(choices.size(), shownAtMost);
+        for (size_t i = 0; i < shown; ++i) {
+            const QuizFormChoiceLook* look = LookOf(looks, choices[i].sizeImage);
+            height += (look ? look->height : 0) + (i + 1 < shown ? spacing : 0);
+        }
+        return height;
+    }
 
 private:
     void Apply(const QuizFormChoiceLook* look);

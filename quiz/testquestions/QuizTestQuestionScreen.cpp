@@ -45,11 +45,8 @@ const std::vector<QuizFormChoiceLook> SELECTED = {{CHOSEN, Theme::ON_PRIMARY, 96
 
 float ItemSize(const QuizTestQuestionCellBean& item) {
     float height = Cell::PADDING + Cell::QUESTION_HEIGHT + Cell::CHOICE_SPACING + Cell::PADDING;
-    const auto shown = std::min<size_t>(item.Data.choices.size(), QuizTestQuestionScreen::CHOICE_BUTTONS);
-    for (size_t i = 0; i < shown; ++i) {
-        const QuizFormChoiceLook* look = QuizFormQuestionSelectButtonView::LookOf(UNSELECTED, item.Data.choices[i].sizeImage);
-        height += (look ? look->height : 0) + (i + 1 < shown ? Cell::CHOICE_SPACING : 0);
-    }
+    height += QuizFormQuestionSelectButtonView::ChoicesHeight(
+        UNSELECTED, item.Data.choices, QuizTestQuestionScreen::CHOICE_BUTTONS, Cell::CHOICE_SPACING);
     if (item.Type == QuizTestQuestionCellType::FinishedButton) height += 2 * Cell::CHOICE_SPACING + Cell::FINISH_HEIGHT;
     return height;
 }
