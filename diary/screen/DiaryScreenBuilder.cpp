@@ -12,6 +12,7 @@
 #include "foundation/localisation/LocalizedText.h"
 #include "foundation/navigation/HomeGraphStateController.h"
 #include "foundation/resources/ResourceManager.h"
+#include "foundation/resources/SpriteLoading.h"
 #include "foundation/resources/SpriteAsset.h"
 #include "foundation/robot/RobotFigureBuilder.h"
 #include "foundation/theme/Theme.h"
@@ -58,19 +59,7 @@ constexpr float SMALL_BUTTON_WIDTH = 200;
 constexpr platform::runtime::Color CELL_FILL = {0xF4 / 255.f, 0xF6 / 255.f, 0xFB / 255.f, 1};
 
 // Icons are resource keys; the picture arrives from the resource manager.
-void LoadSprite(platform::ui::Image& image, const std::string& key) {
-    platform::runtime::Handle<platform::ui::Image> target(&image);
-    foundation::ResourceManager::Instance()
-        .LoadObservable<foundation::SpriteAsset>(key)
-        .Subscribe(
-            [target](const foundation::SpriteAsset& sprite) {
-                if (target) {
-                    target->SetSprite(sprite.path);
-                }
-            },
-            [key](std::exception_ptr) { platform::runtime::Log::Warning("Diary: no picture " + key); })
-        .AddTo(image.GetSceneObject());
-}
+void LoadSprite(platform::ui::Image& image, const std::string& key) { foundation::LoadSpriteInto(image, key, "Diary"); }
 
 platform::ui::Image& Picture(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at) {
     SceneObject& object = parent.CreateChild(name);
