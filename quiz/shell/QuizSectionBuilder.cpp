@@ -43,6 +43,36 @@ using platform::runtime::SceneObject;
 using Q = QuizLayout;
 using Role = Theme::TextRole;
 
+// A card of the topic screen: its heading, a description and the button into that kind of quiz.
+struct TopicCardSpec {
+    const char* name;
+    float top;
+    float height;
+    const char* headingKey;
+    float headingY;
+    const char* descriptionKey;
+    float descriptionY;
+    float descriptionHeight;
+    const char* button;
+    const char* buttonKey;
+};
+
+// Gives the description.
+platform::ui::Text& TopicCard(SceneObject& screen, const TopicCardSpec& spec) {
+    constexpr float PAD = Theme::SPACE_XL;
+    SceneObject& card =
+        Q::Box(screen, spec.name, {Q::COLUMN, spec.height}, Q::M, spec.top, Theme::CARD, Theme::CARD_RADIUS).GetSceneObject();
+    platform::ui::Text& heading = Q::LeftLabel(card, "Heading", Q::L(spec.headingKey), Role::Heading,
+                                               {Q::COLUMN - 2 * PAD, 80}, PAD, PAD + spec.headingY);
+    heading.SetBold(true);
+    platform::ui::Text& description =
+        Q::LeftLabel(card, "Description", Q::L(spec.descriptionKey), Role::Body, {Q::COLUMN - 2 * PAD, spec.descriptionHeight},
+                     PAD, PAD + spec.descriptionY, Theme::TEXT_SECONDARY);
+    Q::Pill(card, spec.button, Q::L(spec.buttonKey), Theme::ButtonRole::Primary, Q::COLUMN - 2 * PAD, PAD,
+            spec.height - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
+    return description;
+}
+
 const std::vector<std::string> SCREENS = {QuizSectionBuilder::TOPIC_SCREEN, QuizFormListScreens::CATEGORY_SCREEN,
                                           QuizFormListScreens::LIST_SCREEN, QuizFormQuestionScreen::SCREEN,
                                           QuizFormResultScreens::RESULT_SCREEN, QuizFormResultScreens::CATEGORY_RESULT_SCREEN,
@@ -62,48 +92,22 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
                                                 Q::M, Q::M + 130, Theme::TEXT_SECONDARY);
     subtitle.GetSceneObject().AddComponent<QuizLocalizedText>().key = "quiz_topic_subtitle";
 
-    // One card per kind of quiz.
+    // One card per kind of quiz: the forms, the life-skill tests under them, the chat quizzes last.
     constexpr float CARD_TOP = 340;
     constexpr float CARD_HEIGHT = 520;
-    constexpr float PAD = Theme::SPACE_XL;
-    SceneObject& card = Q::Box(object, "FormCard", {Q::COLUMN, CARD_HEIGHT}, Q::M, CARD_TOP, Theme::CARD, Theme::CARD_RADIUS)
-                            .GetSceneObject();
-    platform::ui::Text& heading =
-        Q::LeftLabel(card, "Heading", Q::L("quiz_topic_form_title"), Role::Heading, {Q::COLUMN - 2 * PAD, 80}, PAD, PAD + 16);
-    heading.SetBold(true);
-    Q::LeftLabel(card, "Description", Q::L("quiz_topic_form_desc"), Role::Body, {Q::COLUMN - 2 * PAD, 200}, PAD, PAD + 110,
-                 Theme::TEXT_SECONDARY);
-    Q::Pill(card, QuizSectionBuilder::TOPIC_FORM_BUTTON, Q::L("quiz_topic_form_button"), Theme::ButtonRole::Primary,
-            Q::COLUMN - 2 * PAD, PAD, CARD_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
-
-    // The life-skill tests under it.
+    TopicCard(object, {"FormCard", CARD_TOP, CARD_HEIGHT, "quiz_topic_form_title", 16, "quiz_topic_form_desc", 110, 200,
+                       QuizSectionBuilder::TOPIC_FORM_BUTTON, "quiz_topic_form_button"});
     constexpr float TEST_TOP = CARD_TOP + CARD_HEIGHT + Theme::SPACE_XL;
     constexpr float TEST_HEIGHT = 520;
-    SceneObject& tests = Q::Box(object, "TestCard", {Q::COLUMN, TEST_HEIGHT}, Q::M, TEST_TOP, Theme::CARD, Theme::CARD_RADIUS)
-                             .GetSceneObject();
-    platform::ui::Text& testHeading =
-        Q::LeftLabel(tests, "Heading", Q::L("quiz_topic_test_title"), Role::Heading, {Q::COLUMN - 2 * PAD, 80}, PAD, PAD + 8);
-    testHeading.SetBold(true);
-    Q::LeftLabel(tests, "Description", Q::L("quiz_topic_test_desc"), Role::Body, {Q::COLUMN - 2 * PAD, 160}, PAD, PAD + 96,
-                 Theme::TEXT_SECONDARY);
-    Q::Pill(tests, QuizSectionBuilder::TOPIC_TEST_BUTTON, Q::L("quiz_topic_test_button"), Theme::ButtonRole::Primary,
-            Q::COLUMN - 2 * PAD, PAD, TEST_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
-
-    // The chat quizzes last.
+    TopicCard(object, {"TestCard", TEST_TOP, TEST_HEIGHT, "quiz_topic_test_title", 8, "quiz_topic_test_desc", 96, 160,
+                       QuizSectionBuilder::TOPIC_TEST_BUTTON, "quiz_topic_test_button"});
     constexpr float CHAT_TOP = TEST_TOP + TEST_HEIGHT + Theme::SPACE_L;
     constexpr float CHAT_HEIGHT = 440;
-    SceneObject& chat = Q::Box(object, "ChatCard", {Q::COLUMN, CHAT_HEIGHT}, Q::M, CHAT_TOP, Theme::CARD, Theme::CARD_RADIUS)
-                            .GetSceneObject();
-    platform::ui::Text& chatHeading =
-        Q::LeftLabel(chat, "Heading", Q::L("quiz_topic_chat_title"), Role::Heading, {Q::COLUMN - 2 * PAD, 80}, PAD, PAD + 8);
-    chatHeading.SetBold(true);
-    Q::LeftLabel(chat, "Description", Q::L("quiz_topic_chat_desc"), Role::Body, {Q::COLUMN - 2 * PAD, 160}, PAD, PAD + 96,
-                 Theme::TEXT_SECONDARY)
+    TopicCard(object, {"ChatCard", CHAT_TOP, CHAT_HEIGHT, "quiz_topic_chat_title", 8, "quiz_topic_chat_desc", 96, 160,
+                       QuizSectionBuilder::TOPIC_CHAT_BUTTON, "quiz_topic_chat_button"})
         .GetSceneObject()
         .AddComponent<QuizLocalizedText>()
         .key = "quiz_topic_chat_desc";
-    Q::Pill(chat, QuizSectionBuilder::TOPIC_CHAT_BUTTON, Q::L("quiz_topic_chat_button"), Theme::ButtonRole::Primary,
-            Q::COLUMN - 2 * PAD, PAD, CHAT_HEIGHT - PAD - Theme::PRIMARY_BUTTON_HEIGHT);
     screen.Hide(true);
     return view;
 }
