@@ -11,8 +11,7 @@ namespace quiz::QuizContentStore {
 
 std::string UserCollectionPath(platform::backend::Auth& auth, const std::string& collection) {
     auto account = auth.CurrentUser();
-    if (!account)
-        std::rethrow_exception(foundation::BackendErrorExtension::CannotLogin());
+    if (!account) std::rethrow_exception(foundation::BackendErrorExtension::CannotLogin());
     return "users/" + account->uid + "/" + collection;
 }
 
@@ -23,9 +22,8 @@ platform::rx::Observable<std::string> WriteUserDocument(platform::backend::Auth&
     // The id of the document written, known once the task has started.
     auto written = std::make_shared<std::string>(std::move(id));
     return points::DocumentReadExtension::Read<platform::backend::Unit>(
-        [&auth, &db, collection, isNew, written, document] {
-            platform::backend::CollectionReference saves =
-                db.Collection(UserCollectionPath(auth, collection));
+        [account = &auth, store = &db, collection, isNew, written, document] {
+            platform::backend::CollectionReference saves = store->Collection(UserCollectionPath(*account, collection));
             platform::backend::DocumentReference target = isNew ? saves.Document() : saves.Document(*written);
             *written = target.Id();
             return target.SetAsync(document);

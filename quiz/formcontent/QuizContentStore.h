@@ -29,16 +29,12 @@ enum class ContentOrder { Store, ByOrder };
 template <class Bean, ContentOrder Order>
 platform::rx::Observable<std::vector<Bean>> ActiveBeans(platform::backend::Documents& db, std::string path) {
     return points::DocumentReadExtension::Read<platform::backend::QuerySnapshot>(
-        [&db, path] {
-            return db.Collection(path)
-                .WhereEqualTo("isActive", platform::backend::Value(true))
-                .GetSnapshotAsync();
+        [store = &db, path] {
+            return store->Collection(path).WhereEqualTo("isActive", platform::backend::Value(true)).GetSnapshotAsync();
         },
         [](const platform::backend::QuerySnapshot& snapshot) {
-            if constexpr (Order == ContentOrder::ByOrder)
-                return ByOrder(SnapshotBeans<Bean>(snapshot));
-            else
-                return SnapshotBeans<Bean>(snapshot);
+            if constexpr (Order == ContentOrder::ByOrder) return ByOrder(SnapshotBeans<Bean>(snapshot));
+            else return SnapshotBeans<Bean>(snapshot);
         });
 }
 
@@ -52,8 +48,8 @@ template <class Bean>
 platform::rx::Observable<std::vector<Bean>>
 UserBeans(platform::backend::Auth& auth, platform::backend::Documents& db, std::string collection) {
     return points::DocumentReadExtension::Read<platform::backend::QuerySnapshot>(
-        [&auth, &db, collection] {
-            return db.Collection(UserCollectionPath(auth, collection)).GetSnapshotAsync();
+        [account = &auth, store = &db, collection] {
+            return store->Collection(UserCollectionPath(*account, collection)).GetSnapshotAsync();
         },
         [](const platform::backend::QuerySnapshot& snapshot) { return SnapshotBeans<Bean>(snapshot); });
 }
