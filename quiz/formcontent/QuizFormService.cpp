@@ -38,8 +38,7 @@ QuizFormService::GetQuizFormCategory(const std::string& path) const {
     return DocumentReadExtension::Read<DocumentSnapshot>(
         [service, path] { return service->db.Document(path).GetSnapshotAsync(); },
         [](const DocumentSnapshot& document) {
-            if (!document.Exists())
-                throw std::invalid_argument("No category document at " + document.Path());
+            if (!document.Exists()) throw std::invalid_argument("No category document at " + document.Path());
             return QuizFormCategoryBean(document);
         });
 }

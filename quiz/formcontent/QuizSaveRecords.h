@@ -17,15 +17,13 @@ namespace quiz::QuizSaveRecords {
 template <class Save>
 std::vector<std::shared_ptr<Save>> OnePerKey(std::vector<Save> saves, std::string Save::*key) {
     std::stable_sort(saves.begin(), saves.end(), [](const Save& a, const Save& b) {
-        if (a.isDone != b.isDone)
-            return !a.isDone;
+        if (a.isDone != b.isDone) return !a.isDone;
         return a.createDate > b.createDate;
     });
     std::vector<std::shared_ptr<Save>> kept;
     std::set<std::string> seen;
     for (Save& save : saves) {
-        if (seen.insert(save.*key).second)
-            kept.push_back(std::make_shared<Save>(std::move(save)));
+        if (seen.insert(save.*key).second) kept.push_back(std::make_shared<Save>(std::move(save)));
     }
     return kept;
 }
@@ -37,8 +35,7 @@ platform::rx::Observable<std::shared_ptr<Save>>
 Write(std::shared_ptr<Save> save, const Service& service,
       platform::rx::Observable<std::string> (Service::*create)(const Save&) const,
       platform::rx::Observable<std::string> (Service::*replace)(const Save&) const, const char* missing) {
-    if (!save)
-        return platform::rx::Throw<std::shared_ptr<Save>>(std::invalid_argument(missing));
+    if (!save) return platform::rx::Throw<std::shared_ptr<Save>>(std::invalid_argument(missing));
     auto write = save->UID.empty() ? (service.*create)(*save) : (service.*replace)(*save);
     // The id goes into the record on the main thread, where the screens read it.
     return write.ObserveOnMainThread().Select([save](const std::string& id) {
