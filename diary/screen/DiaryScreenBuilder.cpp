@@ -286,7 +286,7 @@ DiaryNoteBubbleView& BuildNoteStep(SceneObject& root, platform::graph::Graph& no
 
 DiaryThankyouPanel& BuildThankYouStep(SceneObject& root, float y) {
     // The ring pulses out from behind the button; at its widest it is half as big again as the
-    // button, a halo that stays clear of the robot above and the home card below.
+    // button, a halo that stays clear of the robot above and the prompts below.
     constexpr Vector2 BUTTON{560, Theme::PRIMARY_BUTTON_HEIGHT};
     constexpr float WIDEST = 1.5f;
     const Vector2 ringSize{BUTTON.x * WIDEST / DiaryThankyouPanel::PULSE_SCALE, BUTTON.y * WIDEST / DiaryThankyouPanel::PULSE_SCALE};

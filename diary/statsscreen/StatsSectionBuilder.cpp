@@ -356,8 +356,7 @@ StatsCellDescriptionPanelView& Description(SceneObject& body) {
 
 } // namespace
 
-StatsPanelView& StatsSectionBuilder::Build(SceneObject& canvas, platform::graph::Graph& graph, const char* homeCategory,
-                                           const char* homeCard, const char* homeNode) {
+StatsPanelView& StatsSectionBuilder::Build(SceneObject& canvas, platform::graph::Graph& graph, const char* homeNode) {
     platform::ui::UIView& section = Theme::Panel(canvas, PANEL, CAT);
     SceneObject& root = section.GetSceneObject();
     Box(root, "Background", {Theme::CANVAS_WIDTH, Theme::CANVAS_HEIGHT}, {}, {0xF7 / 255.f, 0xF8 / 255.f, 0xFD / 255.f, 1});
@@ -428,7 +427,7 @@ StatsPanelView& StatsSectionBuilder::Build(SceneObject& canvas, platform::graph:
     view.statsCellDescriptionPanelView = &Description(body);
     section.Hide(true);
 
-    // The nodes: every state shows the section over the home card; the close node brings the card back.
+    // The nodes: every state shows the section; the close node hides it.
     const S states[] = {S::Enter,
                         S::StatsDialySummaryPanel,
                         S::StatsDialyCellDescriptionPanel,
@@ -442,7 +441,7 @@ StatsPanelView& StatsSectionBuilder::Build(SceneObject& canvas, platform::graph:
     for (S state : states) {
         for (const std::string& name : {StatsNavigation::NodeOf(state), "Stats/" + ToString(state) + "/Open"}) {
             platform::graph::GraphNode& node = graph.AddNode(name);
-            node.ShowOnEnter(CAT, PANEL).HideOnEnter(homeCategory, homeCard).ExitLink(StatsNavigation::CLOSE_NODE);
+            node.ShowOnEnter(CAT, PANEL).ExitLink(StatsNavigation::CLOSE_NODE);
             node.LinkOnButton(CAT, DAILY_TAB, StatsNavigation::NodeOf(S::StatsDialySummaryPanel))
                 .LinkOnButton(CAT, WEEKLY_TAB, StatsNavigation::NodeOf(S::StatsWeeklyChartPanel))
                 .LinkOnButton(CAT, MONTHLY_TAB, StatsNavigation::NodeOf(S::StatsMonthlylyChartPanel));
@@ -455,7 +454,6 @@ StatsPanelView& StatsSectionBuilder::Build(SceneObject& canvas, platform::graph:
     }
     graph.AddNode(StatsNavigation::CLOSE_NODE)
         .HideOnEnter(CAT, PANEL)
-        .ShowOnEnter(homeCategory, homeCard)
         .ExitLink(homeNode);
     return view;
 }

@@ -13,8 +13,7 @@ class StatsPanelView;
 
 // The statistics section in the home scene: its screen under canvas (hidden), a date picker per
 // tab, and a node per state in the navigation graph ("Stats/<state>/Show", and "Stats/<state>/Open"
-// for the way back from advice); the close node shows homeCard again. Buttons are registered
-// under CATEGORY.
+// for the way back from advice). Buttons are registered under CATEGORY.
 class StatsSectionBuilder {
 public:
     static constexpr const char* CATEGORY = "Stats";
@@ -28,7 +27,7 @@ public:
     static constexpr const char* CELL_BUTTON = "Cell";
 
     static StatsPanelView& Build(platform::runtime::SceneObject& canvas, platform::graph::Graph& graph,
-                                 const char* homeCategory, const char* homeCard, const char* homeNode);
+                                 const char* homeNode);
 };
 
 } // namespace diary

@@ -33,39 +33,35 @@ namespace {
 void Goto(const std::string& node) { foundation::HomeGraphStateController::Instance().GotoNodeByName(node); }
 
 // A node that shows one screen over the home screen and hides it again when left.
-GraphNode& ScreenNode(platform::graph::Graph& graph, const std::string& name, const std::string& screen,
-                      const char* homeCategory, const char* homeView) {
-    return graph.AddNode(name)
-        .ShowOnEnter(SOSLayout::CATEGORY, screen)
-        .HideOnEnter(homeCategory, homeView)
-        .HideOnExit(SOSLayout::CATEGORY, screen);
+GraphNode& ScreenNode(platform::graph::Graph& graph, const std::string& name, const std::string& screen) {
+    return graph.AddNode(name).ShowOnEnter(SOSLayout::CATEGORY, screen).HideOnExit(SOSLayout::CATEGORY, screen);
 }
 
-void BuildGraph(platform::graph::Graph& graph, const std::string& home, const char* homeCategory, const char* homeView) {
+void BuildGraph(platform::graph::Graph& graph, const std::string& home) {
     const char* S = SOSLayout::CATEGORY;
     graph.AddNode(SOSNodes::OPEN).OnEnter([] { Goto(SOSNodes::SELECT_TOPIC); });
-    ScreenNode(graph, SOSNodes::SELECT_TOPIC, SOSTopicScreen::SCREEN, homeCategory, homeView)
+    ScreenNode(graph, SOSNodes::SELECT_TOPIC, SOSTopicScreen::SCREEN)
         .LinkOnButton(S, SOSTopicScreen::CLOSE_BUTTON, SOSNodes::CLOSE)
         .ExitLink(SOSNodes::CLOSE);
-    ScreenNode(graph, SOSNodes::SELECT_METHOD, SOSMethodScreen::SCREEN, homeCategory, homeView)
+    ScreenNode(graph, SOSNodes::SELECT_METHOD, SOSMethodScreen::SCREEN)
         .LinkOnButton(S, SOSMethodScreen::BACK_BUTTON, SOSNodes::SELECT_TOPIC)
         .LinkOnButton(S, SOSMethodScreen::CLOSE_BUTTON, SOSNodes::CLOSE)
         .LinkOnButton(S, SOSMethodScreen::CALL_BUTTON, SOSNodes::SELECT_METHOD_CALL)
         .LinkOnButton(S, SOSMethodScreen::SUBMIT_STORY_BUTTON, SOSNodes::SUBMIT_STORY)
         .ExitLink(SOSNodes::SELECT_TOPIC);
-    ScreenNode(graph, SOSNodes::EMERGENCY_CALL, CallScreen::SCREEN, homeCategory, homeView)
+    ScreenNode(graph, SOSNodes::EMERGENCY_CALL, CallScreen::SCREEN)
         .LinkOnButton(S, CallScreen::BACK_BUTTON, SOSNodes::SELECT_TOPIC)
         .LinkOnButton(S, CallScreen::CLOSE_BUTTON, SOSNodes::CLOSE)
         .ExitLink(SOSNodes::SELECT_TOPIC);
-    ScreenNode(graph, SOSNodes::SELECT_METHOD_CALL, CallScreen::SCREEN, homeCategory, homeView)
+    ScreenNode(graph, SOSNodes::SELECT_METHOD_CALL, CallScreen::SCREEN)
         .LinkOnButton(S, CallScreen::BACK_BUTTON, SOSNodes::SELECT_METHOD)
         .LinkOnButton(S, CallScreen::CLOSE_BUTTON, SOSNodes::CLOSE)
         .LinkOnButton(S, CallScreen::CANCEL_SELECT_METHOD_BUTTON, SOSNodes::SELECT_METHOD)
         .ExitLink(SOSNodes::SELECT_METHOD);
-    ScreenNode(graph, SOSNodes::SUBMIT_STORY, ContactLaterScreens::FORM_SCREEN, homeCategory, homeView)
+    ScreenNode(graph, SOSNodes::SUBMIT_STORY, ContactLaterScreens::FORM_SCREEN)
         .LinkOnButton(S, ContactLaterScreens::BACK_BUTTON, SOSNodes::SELECT_METHOD)
         .ExitLink(SOSNodes::SELECT_METHOD);
-    ScreenNode(graph, SOSNodes::SUBMIT_STORY_SUCCESS, ContactLaterScreens::SUCCESS_SCREEN, homeCategory, homeView)
+    ScreenNode(graph, SOSNodes::SUBMIT_STORY_SUCCESS, ContactLaterScreens::SUCCESS_SCREEN)
         .LinkOnButton(S, ContactLaterScreens::DONE_BUTTON, SOSNodes::CLOSE)
         .ExitLink(SOSNodes::CLOSE);
     graph.AddNode(SOSNodes::CLOSE).OnEnter([home] { Goto(home); });
@@ -75,7 +71,7 @@ void BuildGraph(platform::graph::Graph& graph, const std::string& home, const ch
         Goto(SOSNodes::FILL_DATA_CLOSE);
         Goto(SOSNodes::FILL_DATA);
     });
-    ScreenNode(graph, SOSNodes::FILL_DATA, FillDataScreen::SCREEN, homeCategory, homeView)
+    ScreenNode(graph, SOSNodes::FILL_DATA, FillDataScreen::SCREEN)
         .LinkOnButton(S, FillDataScreen::CLOSE_BUTTON, SOSSectionBuilder::FILL_DATA_HOME)
         .ExitLink(SOSSectionBuilder::FILL_DATA_HOME);
     graph.AddNode(SOSNodes::FILL_DATA_CLOSE).HideOnEnter(S, FillDataScreen::SCREEN);
@@ -84,8 +80,7 @@ void BuildGraph(platform::graph::Graph& graph, const std::string& home, const ch
 
 } // namespace
 
-SOSSectionBuilder::Section SOSSectionBuilder::Build(SceneObject& parent, platform::graph::Graph& graph, const char* homeNode,
-                                                    const char* homeCategory, const char* homeView) {
+SOSSectionBuilder::Section SOSSectionBuilder::Build(SceneObject& parent, platform::graph::Graph& graph, const char* homeNode) {
     SceneObject& root = parent.CreateChild(ROOT);
     // Inactive until the roots know their panels: each initialises when first enabled.
     root.SetActive(false);
@@ -102,7 +97,7 @@ SOSSectionBuilder::Section SOSSectionBuilder::Build(SceneObject& parent, platfor
     SceneObject& fillRoot = root.CreateChild("SOSFillData");
     foundation::Theme::Stretch(fillRoot);
     FillDataPanelView& fillData = FillDataScreen::Build(fillRoot);
-    BuildGraph(graph, homeNode, homeCategory, homeView);
+    BuildGraph(graph, homeNode);
     root.SetActive(true);
     return {sos, fillData};
 }

@@ -27,8 +27,7 @@ public:
         FillDataPanelView& fillData;
     };
 
-    static Section Build(platform::runtime::SceneObject& parent, platform::graph::Graph& graph, const char* homeNode,
-                         const char* homeCategory, const char* homeView);
+    static Section Build(platform::runtime::SceneObject& parent, platform::graph::Graph& graph, const char* homeNode);
 };
 
 } // namespace help

@@ -185,7 +185,7 @@ SceneObject& NavigationBars::FitSectionsBetweenBars(SceneObject& canvas, std::in
     return band;
 }
 
-void NavigationBars::BuildGraph(platform::graph::Graph& graph, const char* homeCategory, const char* homeCard) {
+void NavigationBars::BuildGraph(platform::graph::Graph& graph) {
     // A tab's node sets the home section, which opens the section itself.
     struct Way {
         const char* tabNode;
@@ -202,7 +202,7 @@ void NavigationBars::BuildGraph(platform::graph::Graph& graph, const char* homeC
             node->OnEnter([next] { Goto(next); });
         }
         if (platform::graph::GraphNode* node = Added(graph, way.sectionNode)) {
-            node->HideOnEnter(homeCategory, homeCard).OnEnter(way.open);
+            node->OnEnter(way.open);
         }
     }
     // Sections that hide only on their own closing node would stay under the next one.

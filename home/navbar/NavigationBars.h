@@ -45,7 +45,7 @@ public:
     // After every section has added its nodes: the nodes the tabs name that no section made, the
     // sections that close only on their own node closed by every home-section node, and those
     // closing nodes (the back key's way out of a section's first screen) leading home.
-    static void BuildGraph(platform::graph::Graph& graph, const char* homeCategory, const char* homeCard);
+    static void BuildGraph(platform::graph::Graph& graph);
 };
 
 } // namespace home

@@ -18,6 +18,7 @@
 #include "foundation/startup/AppScenes.h"
 #include "foundation/startup/FoundationTemplates.h"
 #include "foundation/theme/Theme.h"
+#include "help/advice/AdvicePanelPod.h"
 #include "help/advice/AdvicePanelView.h"
 #include "help/advice/AdviceSectionBuilder.h"
 #include "help/news/NewsPanelView.h"
@@ -36,7 +37,6 @@
 #include "home/robot/RobotView.h"
 #include "home/scene/HomeGraphRules.h"
 #include "home/scene/HomeView.h"
-#include "home/scene/StandInHomeCard.h"
 #include "home/tutorial/AllTutorialPanelView.h"
 #include "home/tutorial/TutorialScreens.h"
 #include "home/tutorial/TutorialsManager.h"
@@ -66,41 +66,48 @@ using platform::runtime::SceneObject;
 
 namespace {
 
-constexpr const char* PANELS[] = {"Home",     "DiaryMood", "SOS",    "Profile", "FillPanel",   "Stats",
-                                  "Settings", "Reward",    "Quiz",   "Advice",  "AdviceEnter", "History"};
-// Panels whose screens are built; the rest are empty until their subsystem comes.
-constexpr const char* BUILT_PANELS[] = {"Home",     "DiaryMood", "Reward", "History", "Profile",
-                                        "Settings", "Quiz",      "SOS",    "FillPanel", "Stats"};
-// Stacked up from the home card, whatever its height: the thank-you offer's button (with room
-// for its pulse), then the robot's figure above it.
-constexpr float CARD_TOP = StandInHomeCard::BOTTOM + StandInHomeCard::HEIGHT;
-constexpr float MORE_MOOD_Y = CARD_TOP + Theme::SPACE_XL + Theme::PRIMARY_BUTTON_HEIGHT / 2;
+// Stacked up from the bottom bar: room for the robot's prompts, the thank-you offer's button (with
+// room for its pulse), then the robot's figure above it.
+constexpr float MORE_MOOD_Y = -Theme::CANVAS_HEIGHT / 2 + NavigationBars::BOTTOM_HEIGHT + 662;
 constexpr float ROBOT_Y = MORE_MOOD_Y + Theme::PRIMARY_BUTTON_HEIGHT / 2 + Theme::SPACE_L + RobotBuilder::FIGURE_SIZE.y / 2;
 
-// A built screen on its own hidden panel, shown by each of its nodes in place of the home card.
+void Goto(const std::string& node) { foundation::HomeGraphStateController::Instance().GotoNodeByName(node); }
+
+// A built screen on its own hidden panel over its own sky, shown by each of its nodes; its back
+// key leads to exitNode.
 template <class Build>
 auto& BuildScreen(SceneObject& canvas, platform::graph::Graph& nodes, const std::string& panelName,
-                  std::initializer_list<const char*> nodeNames, Build build) {
+                  std::initializer_list<const char*> nodeNames, const char* exitNode, Build build) {
     platform::ui::UIView& view = Theme::Panel(canvas, panelName, HomeSceneBuilder::CATEGORY);
     SceneObject& object = view.GetSceneObject();
-    // Its own sky, so that nothing of the home screen shows through.
     foundation::SkyBackgroundBuilder::Build(object, "Sky");
     auto& screen = build(object);
-    // Until the navigation bars exist, a way back to the home card.
-    Theme::PillButton(object, panelName + "Back", HomeSceneBuilder::CATEGORY,
-                      LocalizeManager::GetLocalize("home_placeholder_back"), Theme::ButtonRole::Secondary,
-                      Theme::COLUMN_WIDTH,
-                      {0, -Theme::CANVAS_HEIGHT / 2 + Theme::SAFE_MARGIN + Theme::PRIMARY_BUTTON_HEIGHT / 2})
-        .AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(HomeSceneBuilder::START_NODE); });
     view.Hide(true);
     for (const char* node : nodeNames) {
         nodes.AddNode(node)
             .ShowOnEnter(HomeSceneBuilder::CATEGORY, panelName)
-            .HideOnEnter(HomeSceneBuilder::CATEGORY, HomeSceneBuilder::HOME_CARD)
             .HideOnExit(HomeSceneBuilder::CATEGORY, panelName)
-            .ExitLink(HomeSceneBuilder::START_NODE);
+            .ExitLink(exitNode);
     }
     return screen;
+}
+
+// The profile is opened from the settings' card with the user's name, and left back to the settings.
+void LinkProfileToSettings(SceneObject& settingsPanel, SceneObject& profilePanel) {
+    if (SceneObject* card = settingsPanel.FindChild("UserCard")) {
+        auto& open = card->AddComponent<platform::ui::Button>();
+        open.SetCategoryAndName(accounts::SettingsPanel::CATEGORY, HomeSceneBuilder::PROFILE_CARD_BUTTON);
+        open.AddListener([] { Goto(HomeSceneBuilder::PROFILE_NODE); });
+        Theme::Label(*card, "Chevron", "›", Theme::TextRole::Heading, {60, 60},
+                     {Theme::COLUMN_WIDTH / 2 - Theme::SPACE_XL, 0}, Theme::TEXT_SECONDARY);
+    }
+    // Level with the profile's title, at its left.
+    constexpr float BACK_WIDTH = 240;
+    constexpr float TITLE_Y = 800;
+    Theme::PillButton(profilePanel, HomeSceneBuilder::PROFILE_BACK_BUTTON, HomeSceneBuilder::CATEGORY,
+                      LocalizeManager::GetLocalize("profile_back_button"), Theme::ButtonRole::Secondary, BACK_WIDTH,
+                      {-Theme::COLUMN_WIDTH / 2 + BACK_WIDTH / 2, TITLE_Y})
+        .AddListener([] { Goto(HomeSceneBuilder::SETTINGS_NODE); });
 }
 
 } // namespace
@@ -113,37 +120,23 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     SceneObject& navigation = scene.CreateObject("HomeGraph");
     auto& graph = navigation.AddComponent<platform::graph::GraphController>();
     platform::graph::Graph& nodes = graph.GetGraph();
-    nodes.AddNode(START_NODE).ShowOnEnter(CATEGORY, HOME_CARD);
+    nodes.AddNode(START_NODE);
 
-    StandInHomeCard::Build(canvas);
     RobotView& robot = RobotBuilder::Build(canvas, {0, ROBOT_Y});
     HomePanelBuilder::Views homePanel = HomePanelBuilder::Build(
         canvas, robot, {RobotBuilder::FIGURE_SIZE.x / 2 + Theme::SPACE_XL, ROBOT_Y - RobotBuilder::FIGURE_SIZE.y / 4});
     auto& personalize = canvas.CreateChild("Personalize").AddComponent<PersonalizeView>();
     PromptsBuilder::Build(robot, personalize);
     NavigationBars::Bars bars = NavigationBars::Build(canvas);
-    for (const char* panelName : PANELS) {
-        if (std::find(std::begin(BUILT_PANELS), std::end(BUILT_PANELS), std::string(panelName)) !=
-            std::end(BUILT_PANELS)) {
-            continue;
-        }
-        const std::string panel = std::string(panelName) + "Panel";
-        platform::ui::UIView& view = Theme::Panel(canvas, panel, CATEGORY);
-        view.Hide(true);
-        nodes.AddNode(std::string(panelName) + "/Show")
-            .ShowOnEnter(CATEGORY, panel)
-            .HideOnEnter(CATEGORY, HOME_CARD)
-            .HideOnExit(CATEGORY, panel)
-            .ExitLink(START_NODE);
-    }
     accounts::ProfilePanelView& profile = BuildScreen(canvas, nodes, "ProfilePanel",
-                                                      {"Profile/Profile/Show", "Profile/ProfileEdit/Show"},
+                                                      {PROFILE_NODE, "Profile/ProfileEdit/Show"}, SETTINGS_NODE,
                                                       [&canvas](SceneObject& panel) -> accounts::ProfilePanelView& {
                                                           return accounts::ProfilePanels::Build(panel, canvas);
                                                       });
     accounts::SettingsPanelView& settings =
-        BuildScreen(canvas, nodes, "SettingsPanel", {"Settings/Settings/Show"},
+        BuildScreen(canvas, nodes, "SettingsPanel", {SETTINGS_NODE}, START_NODE,
                     [](SceneObject& panel) -> accounts::SettingsPanelView& { return accounts::SettingsPanel::Build(panel); });
+    LinkProfileToSettings(settings.GetSceneObject(), profile.GetSceneObject());
     if (settings.settingPanelDataView && settings.settingPanelDataView->RedeemHistoryButton) {
         settings.settingPanelDataView->RedeemHistoryButton->AddListener([] {
             foundation::HomeGraphStateController::Instance().GotoNodeByName(points::HistoryGraph::FROM_SETTINGS);
@@ -158,30 +151,26 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     points::RewardScene::Panels rewards = points::RewardScene::Build(canvas, nodes);
     // Over the sections, under the points popup; its closing nodes join those the rewards made.
     diary::DiaryMoodPanelView& diaryScreen = diary::DiaryScreenBuilder::Build(canvas, nodes, START_NODE, MORE_MOOD_Y);
-    diary::StatsPanelView& statsPanel = diary::StatsSectionBuilder::Build(canvas, nodes, CATEGORY, HOME_CARD, START_NODE);
+    diary::StatsPanelView& statsPanel = diary::StatsSectionBuilder::Build(canvas, nodes, START_NODE);
     quiz::QuizPanelView& quizPanel = quiz::QuizSectionBuilder::Build(canvas, nodes);
     help::AdvicePanelView& advicePanel = help::AdviceSectionBuilder::Build(canvas, nodes);
-    // Leaving the advice section shows the home card again; until the bottom bar's advice tab,
-    // a way in from the card's top corner.
+    // Left from where it was not entered from the statistics (which it returns to), it ends at home.
     if (platform::graph::GraphNode* exit = nodes.FindNode(help::AdviceSectionBuilder::EXIT_NODE)) {
-        exit->ShowOnEnter(CATEGORY, HOME_CARD).ExitLink(START_NODE);
-    }
-    if (SceneObject* homeCard = canvas.FindChild(HOME_CARD)) {
-        constexpr float ADVICE_WIDTH = 260;
-        Theme::PillButton(*homeCard, "AdviceButton", CATEGORY, LocalizeManager::GetLocalize("advice_home_button"),
-                          Theme::ButtonRole::Secondary, ADVICE_WIDTH,
-                          {-Theme::CANVAS_WIDTH / 2 + Theme::SAFE_MARGIN + ADVICE_WIDTH / 2,
-                           StandInHomeCard::CORNER_Y})
-            .AddListener([] { foundation::HomeGraphStateController::Instance().GotoNodeByName(help::AdviceSectionBuilder::ENTER_NODE); });
+        exit->ExitLink(START_NODE).OnEnter([] {
+            if (foundation::PodProvider::Instance().Get<help::AdvicePanelPod>().CurrentAdviceEnterState.Value() !=
+                help::AdviceEnterState::Stats) {
+                Goto(START_NODE);
+            }
+        });
     }
     // Initialises itself, and the personal-data form, when enabled.
-    help::SOSSectionBuilder::Build(canvas, nodes, START_NODE, CATEGORY, HOME_CARD);
-    home::AllTutorialPanelView& tutorialList = TutorialScreens::BuildList(canvas, nodes, CATEGORY, HOME_CARD);
+    help::SOSSectionBuilder::Build(canvas, nodes, START_NODE);
+    home::AllTutorialPanelView& tutorialList = TutorialScreens::BuildList(canvas, nodes);
     if (settings.settingPanelDataView && settings.settingPanelDataView->tutorialButton) {
         settings.settingPanelDataView->tutorialButton->AddListener(
             [] { foundation::HomeGraphStateController::Instance().GotoNodeByName(TutorialScreens::LIST_NODE); });
     }
-    NavigationBars::BuildGraph(nodes, CATEGORY, HOME_CARD);
+    NavigationBars::BuildGraph(nodes);
     SceneObject& band = NavigationBars::FitSectionsBetweenBars(
         canvas, {"ProfilePanel", "SettingsPanel", "RewardScreens", "StatsPanel", "QuizScreens", "AdviceScreens",
                  "SOSSection", "TutorialListPanel"});
@@ -214,7 +203,6 @@ void HomeSceneBuilder::Build(platform::runtime::Scene& scene) {
     root.floatNavigationPanelView = bars.floating;
     root.allTutorialPanelView = &tutorialList;
     root.tutorialsManager = &tutorials;
-    root.homePanelInit = StandInHomeCard::InitInPlaceOfHomePanel;
     root.homePanelView = &homePanel.panel;
     root.personalizeView = &personalize;
     root.greetingView = &homePanel.greeting;

@@ -127,9 +127,6 @@ void HomeView::Init(const std::shared_ptr<accounts::UserBean>& userBean) {
     if (floatNavigationPanelView) {
         floatNavigationPanelView->Init();
     }
-    if (homePanelInit) {
-        homePanelInit(*homePod);
-    }
     if (homePanelView) {
         homePanelView->Init(*homePod);
     }

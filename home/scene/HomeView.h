@@ -67,8 +67,6 @@ public:
     platform::runtime::Handle<FloatNavigationPanelVIew> floatNavigationPanelView;
     platform::runtime::Handle<AllTutorialPanelView> allTutorialPanelView;
     platform::runtime::Handle<TutorialsManager> tutorialsManager;
-    // The home panel's Init, in its place of the order (the home card stands in for it).
-    std::function<void(HomePod&)> homePanelInit;
 
     bool IsNewsOpen = false;
     HomePod* homePod = nullptr;

@@ -132,8 +132,7 @@ TutorialsManager& TutorialScreens::BuildManager(SceneObject& canvas) {
     return manager;
 }
 
-AllTutorialPanelView& TutorialScreens::BuildList(SceneObject& canvas, platform::graph::Graph& graph, const char* homeCategory,
-                                                 const char* homeCard) {
+AllTutorialPanelView& TutorialScreens::BuildList(SceneObject& canvas, platform::graph::Graph& graph) {
     platform::ui::UIView& panel = Theme::Panel(canvas, LIST_PANEL, CATEGORY);
     SceneObject& object = panel.GetSceneObject();
     auto& view = object.AddComponent<AllTutorialPanelView>();
@@ -159,7 +158,6 @@ AllTutorialPanelView& TutorialScreens::BuildList(SceneObject& canvas, platform::
     panel.Hide(true);
     graph.AddNode(LIST_NODE)
         .ShowOnEnter(CATEGORY, LIST_PANEL)
-        .HideOnEnter(homeCategory, homeCard)
         .HideOnExit(CATEGORY, LIST_PANEL)
         .ExitLink(SETTINGS_NODE);
     return view;

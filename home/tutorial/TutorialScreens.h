@@ -30,9 +30,7 @@ public:
     static constexpr float PAGE_HEIGHT = 1080;
 
     static TutorialsManager& BuildManager(platform::runtime::SceneObject& canvas);
-    // homeCard: the view the list's node hides, in category homeCategory.
-    static AllTutorialPanelView& BuildList(platform::runtime::SceneObject& canvas, platform::graph::Graph& graph,
-                                           const char* homeCategory, const char* homeCard);
+    static AllTutorialPanelView& BuildList(platform::runtime::SceneObject& canvas, platform::graph::Graph& graph);
 };
 
 } // namespace home

@@ -11,7 +11,7 @@ namespace points {
 namespace {
 
 // One way into the history: the word that ends its tab nodes, its close node, and where that
-// leads: through home first where the way in hid the home card, then to the screen, if any.
+// leads: through home first where the way in left the home section, then to the screen, if any.
 struct Way {
     const char* word;
     const char* closeNode;
@@ -21,7 +21,7 @@ struct Way {
 
 constexpr Way WAYS[] = {
     {"Show", "History/Close/Hide", true, nullptr},
-    // The header's way in passes the settings node, which hides the home card.
+    // The header's way in passes the settings node, which leaves the reward screen.
     {"FromReward", "History/Close/ToReward", true, HistoryGraph::REWARD_NODE},
     {"FromSettings", "History/Close/ToSettings", false, HistoryGraph::SETTINGS_NODE},
 };

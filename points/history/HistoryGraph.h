@@ -7,7 +7,7 @@ class Graph;
 namespace points {
 
 // The history screen's navigation nodes, one set for each screen it opens from, so that closing
-// it (its button, or the back key by the exit link) returns to that screen. The home card opens
+// it (its button, or the back key by the exit link) returns to that screen. The top bar opens
 // FROM_HOME, the reward screen's header FROM_REWARD (by way of its two nodes), the settings
 // FROM_SETTINGS; each set's tab buttons stay within the set.
 class HistoryGraph {

@@ -1,4 +1,4 @@
-// The SOS section as a person in trouble meets it in the app, from the home card through the
+// The SOS section as a person in trouble meets it in the app, from the top bar through the
 // personal-data gate to each way of getting help, with the records it leaves in the backend.
 // Pictures land in shots/sos-app/.
 

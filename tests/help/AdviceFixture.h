@@ -1,7 +1,7 @@
 #pragma once
 
 // The advice section and the news pop-up as the home scene hosts them, in a scene of their own:
-// the master canvas with a home card, the busy overlay and the points popup, the navigation graph
+// the master canvas, the busy overlay and the points popup, the navigation graph
 // with the home scene's hub and rules (and the statistics' nodes the section returns to), the
 // section and the pop-up built by their builders, a signed-in user with the seeded content, the
 // URL opener replaced by a list of what it was handed, and a renderer for screenshots (under
@@ -61,11 +61,10 @@ protected:
         foundation::AnalyticsService::Instance().ClearRecentEvents();
         runtime.Scenes().RegisterScene(SCENE, [this](platform::runtime::Scene& scene) {
             auto& canvas = foundation::AppScenes::BuildMasterCanvas(scene);
-            foundation::Theme::Panel(canvas, "HomeCard", "Home");
             auto& navigation = scene.CreateObject("Navigation");
             graph = &navigation.AddComponent<platform::graph::GraphController>();
             platform::graph::Graph& nodes = graph->GetGraph();
-            nodes.AddNode(HOME_NODE).ShowOnEnter("Home", "HomeCard");
+            nodes.AddNode(HOME_NODE);
             nodes.SetStartNode(HOME_NODE);
             // The statistics section's nodes, which only record that they were entered.
             nodes.AddNode(STATS_EXIT_NODE);

@@ -54,8 +54,6 @@ class SOSFixture : public accounts::testing::AccountsFixture {
 protected:
     static constexpr const char* SCENE = "SOSTestScene";
     static constexpr const char* HOME_NODE = "Home/Home";
-    static constexpr const char* HOME_CATEGORY = "Home";
-    static constexpr const char* HOME_CARD = "HomeCard";
     static constexpr const char* OTHER_SECTION_NODE = "SOS/Close/Reset/Mood";
     // A citizen ID whose last digit is the check digit of the twelve before it.
     static constexpr const char* CITIZEN_ID = "1234567890121";
@@ -67,10 +65,9 @@ protected:
         foundation::AnalyticsService::Instance().ClearRecentEvents();
         runtime.Scenes().RegisterScene(SCENE, [this](platform::runtime::Scene& scene) {
             auto& canvas = foundation::AppScenes::BuildMasterCanvas(scene);
-            foundation::Theme::Panel(canvas, HOME_CARD, HOME_CATEGORY);
             auto& navigation = scene.CreateObject("Navigation");
             graph = &navigation.AddComponent<platform::graph::GraphController>();
-            graph->GetGraph().AddNode(HOME_NODE).ShowOnEnter(HOME_CATEGORY, HOME_CARD);
+            graph->GetGraph().AddNode(HOME_NODE);
             graph->GetGraph().SetStartNode(HOME_NODE);
             // The way other sections leave SOS (the diary's mood entry), here straight home.
             graph->GetGraph().AddNode(OTHER_SECTION_NODE).OnEnter([] {
@@ -80,7 +77,7 @@ protected:
             hub.SetGraphController(*graph);
             hub.SetRuleListFactory(home::HomeGraphRules::Create);
             SOSSectionBuilder::Section section =
-                SOSSectionBuilder::Build(canvas, graph->GetGraph(), HOME_NODE, HOME_CATEGORY, HOME_CARD);
+                SOSSectionBuilder::Build(canvas, graph->GetGraph(), HOME_NODE);
             sos = &section.sos;
             fillData = &section.fillData;
             foundation::FoundationTemplates::AddAPILoadingPanel(canvas);

@@ -17,7 +17,6 @@
 #include "foundation/overlay/APILoading.h"
 #include "foundation/providers/PodProvider.h"
 #include "foundation/providers/RepositoryProvider.h"
-#include "home/scene/StandInHomeCard.h"
 #include "platform/chart/ChartView.h"
 #include "platform/ui/Text.h"
 
@@ -76,7 +75,8 @@ TEST_F(StatsSectionTest, EachStateShowsItsPanelAndNodeWordsMustMatchExactly) {
     const std::string uid = NewUser("stats.states@example.com", foundation::BotGender::Male);
     Add(uid, 2024, 2, 14, 8, "Happy");
     LoadHome();
-    ASSERT_TRUE(Press(home::StandInHomeCard::CATEGORY, "StatsButton"));
+    diary::StatsNavigation::Open();
+    Settle();
     EXPECT_EQ(Stats().CurrentStatePanelState.Value(), S::StatsDialySummaryPanel);
     const struct {
         S state;
@@ -113,7 +113,7 @@ TEST_F(StatsSectionTest, EachStateShowsItsPanelAndNodeWordsMustMatchExactly) {
     EXPECT_EQ(Stats().CurrentStatePanelState.Value(), S::StatsMonthlylyChartPanel);
     ASSERT_TRUE(Press(CAT, StatsSectionBuilder::CLOSE_BUTTON));
     EXPECT_EQ(Stats().CurrentStatePanelState.Value(), S::Close);
-    EXPECT_TRUE(Visible(home::StandInHomeCard::CATEGORY, home::StandInHomeCard::HOME_CARD));
+    EXPECT_FALSE(Visible(CAT, StatsSectionBuilder::PANEL));
 }
 
 TEST_F(StatsSectionTest, WeeklySeriesButtonsCountersAndTheDescriptionOfATappedEntry) {

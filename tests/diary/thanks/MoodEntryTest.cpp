@@ -17,7 +17,7 @@
 #include "foundation/providers/RepositoryProvider.h"
 #include "home/bubble/TextBubblePod.h"
 #include "home/robot/RobotPod.h"
-#include "home/scene/StandInHomeCard.h"
+#include "foundation/navigation/HomeGraphStateController.h"
 #include "platform/backend/CollectionReference.h"
 #include "platform/backend/QuerySnapshot.h"
 #include "platform/prefs/Preferences.h"
@@ -69,7 +69,9 @@ protected:
     }
     // From home to the note step with its submit button ready.
     void FillIn(const char* moodButton, const char* note, bool shots = false) {
-        ASSERT_TRUE(Press(home::StandInHomeCard::CATEGORY, home::StandInHomeCard::MOOD_BUTTON));
+        // The floating mood button's node.
+        foundation::HomeGraphStateController::Instance().GotoNodeByName(DiaryScreenBuilder::OPEN_NODE);
+        Settle();
         ASSERT_EQ(Flow().CurrentDiaryMoodState.Value(), DiaryMoodState::DiaryEmoticonPanel);
         if (shots) Shot("mood_step");
         ASSERT_TRUE(Press(DiaryScreenBuilder::CATEGORY, moodButton));

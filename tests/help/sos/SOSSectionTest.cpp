@@ -98,7 +98,6 @@ TEST_F(SOSSectionTest, ATopicLeadsByItsTypeAndIsTheChosenOne) {
     Go(SOSNodes::OPEN);
     EXPECT_EQ(Node(), SOSNodes::SELECT_TOPIC);
     EXPECT_TRUE(Visible("SOSSelectTopicPanel"));
-    EXPECT_FALSE(platform::ui::UIRegistry::FindViews(HOME_CATEGORY, HOME_CARD).front()->IsVisible());
     struct Case {
         int id;
         const char* node;

@@ -5,6 +5,8 @@
 #include "tests/home/HomeSceneFixture.h"
 
 #include "foundation/providers/PodProvider.h"
+#include "foundation/navigation/HomeGraphStateController.h"
+#include "help/advice/AdviceSectionBuilder.h"
 #include "help/datagate/FillDataScreen.h"
 #include "help/sos/SOSLayout.h"
 #include "help/sostopics/SOSTopicScreen.h"
@@ -71,7 +73,8 @@ TEST_F(NavigationBarsTest, EachTabOpensItsSectionAndIsTheOneLit) {
         {NavigationBars::SETTINGS_TAB, HomeState::Settings, BottomNavigationPanelView::Setting, "Home", "SettingsPanel"},
         {NavigationBars::REWARD_TAB, HomeState::Reward, BottomNavigationPanelView::Reward, "Reward", "RewardListPanel"},
         {NavigationBars::STATS_TAB, HomeState::Stats, BottomNavigationPanelView::Stats, "Stats", "StatsPanel"},
-        {NavigationBars::HOME_TAB, HomeState::Home, BottomNavigationPanelView::Home, "Home", "HomeCard"},
+        {NavigationBars::HOME_TAB, HomeState::Home, BottomNavigationPanelView::Home, NavigationBars::CATEGORY,
+         NavigationBars::MOOD_BUTTON},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Press(NavigationBars::CATEGORY, c.tab)) << c.tab;
@@ -126,7 +129,7 @@ TEST_F(NavigationBarsTest, SOSAsksForThePersonalDataExactlyWhenTheRecordLacksThe
         EXPECT_EQ(Visible(help::SOSLayout::CATEGORY, help::SOSTopicScreen::SCREEN), !c.form) << c.phone << "/" << c.citizenID;
         // Never stuck: the home tab leads out of either.
         ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::HOME_TAB));
-        EXPECT_TRUE(Visible("Home", "HomeCard"));
+        EXPECT_EQ(State(), HomeState::Home);
         EXPECT_FALSE(Visible(help::SOSLayout::CATEGORY, help::FillDataScreen::SCREEN)) << c.phone << "/" << c.citizenID;
         EXPECT_FALSE(Visible(help::SOSLayout::CATEGORY, help::SOSTopicScreen::SCREEN)) << c.phone << "/" << c.citizenID;
     }
@@ -190,4 +193,17 @@ TEST_F(NavigationBarsTest, AnArticleListLeftByATabIsGoneAndShowsAgainOnTheNextVi
         EXPECT_FALSE(Visible("Advice", "AdviceListPanel")) << visit;
         EXPECT_FALSE(Visible("Advice", "AdviceCategoryPanel")) << visit;
     }
+}
+
+TEST_F(NavigationBarsTest, AdviceEnteredFromElsewhereThanTheStatisticsIsLeftForHome) {
+    StartHome("dao.advice@example.com");
+    ASSERT_TRUE(Press(NavigationBars::CATEGORY, NavigationBars::QUIZ_TAB));
+    CloseAnyTutorial();
+    foundation::HomeGraphStateController::Instance().GotoNodeByName(help::AdviceSectionBuilder::ENTER_NODE);
+    Settle();
+    ASSERT_TRUE(Visible("Advice", "AdviceCategoryPanel"));
+    ASSERT_TRUE(Press("Advice", "AdviceCategoryBack"));
+    EXPECT_FALSE(Visible("Advice", "AdviceCategoryPanel"));
+    EXPECT_EQ(State(), HomeState::Home);
+    EXPECT_EQ(Lit(), BottomNavigationPanelView::Home);
 }

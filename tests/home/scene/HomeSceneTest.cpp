@@ -13,7 +13,6 @@
 #include "home/robot/RobotPod.h"
 #include "home/robot/RobotSkeletonView.h"
 #include "home/robot/RobotView.h"
-#include "home/scene/StandInHomeCard.h"
 #include "platform/skeleton/SkeletonFigure.h"
 
 #include <algorithm>
@@ -28,15 +27,6 @@ protected:
             if (auto* robot = view->GetSceneObject().GetComponent<home::RobotView>()) return robot;
         }
         return nullptr;
-    }
-    // The home card's greeting, in the variant the start picked though the card was built before.
-    std::string Greeting() {
-        for (auto* view : platform::ui::UIRegistry::FindViews(home::StandInHomeCard::CATEGORY, home::StandInHomeCard::HOME_CARD)) {
-            if (auto* greeting = view->GetSceneObject().FindChild("Card")->FindChild("Greeting")) {
-                return greeting->GetComponent<platform::ui::Text>()->GetText();
-            }
-        }
-        return {};
     }
     bool RobotShown() { return Visible(home::RobotBuilder::CATEGORY, home::RobotBuilder::VIEW_NAME); }
     bool FemaleFigureShown() {
@@ -56,7 +46,6 @@ TEST_F(HomeSceneTest, EveryStartShowsTheRobotOfTheSignedInUser) {
     ASSERT_TRUE(RobotShown());
     EXPECT_TRUE(FemaleFigureShown());
     EXPECT_EQ(foundation::LocalizationPackage::Instance().CurrentLanguage(), "Female");
-    EXPECT_EQ(Greeting(), "สวัสดีค่ะ " + Pod().GetUserBean()->nickName);
     EXPECT_EQ(Robot()->SkeletonView()->SkeletonObject()->CurrentAnimation(), "Hello") << "the greeting";
     runtime.AdvanceMillis(3000);
     Settle();
@@ -71,7 +60,6 @@ TEST_F(HomeSceneTest, EveryStartShowsTheRobotOfTheSignedInUser) {
     EXPECT_TRUE(RobotShown()) << "the pod still held Open from the first start";
     EXPECT_FALSE(FemaleFigureShown());
     EXPECT_EQ(foundation::LocalizationPackage::Instance().CurrentLanguage(), "Male");
-    EXPECT_EQ(Greeting(), "สวัสดีครับ " + Pod().GetUserBean()->nickName) << "the card was built in the Female variant";
     Shot("home_male");
 }
 

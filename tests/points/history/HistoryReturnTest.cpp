@@ -52,7 +52,7 @@ TEST_F(HistoryReturnTest, ClosingTheHistoryReturnsToTheScreenItWasOpenedFrom) {
              Go(HistoryGraph::FROM_SETTINGS);
          },
          HistoryGraph::SETTINGS_NODE},
-        {"the home card",
+        {"home",
          [&] {
              Go(HOME);
              Go(HistoryGraph::FROM_HOME);
