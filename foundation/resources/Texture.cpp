@@ -4,7 +4,6 @@
 #include "platform/render/Image.h"
 #include "platform/render/JpegDecoder.h"
 #include "platform/render/SpriteStore.h"
-#include "platform/render/Surface.h"
 
 #include <cairo.h>
 
@@ -57,6 +56,45 @@ cairo_surface_t* DecodePng(const platform::net::Bytes& bytes) {
     return surface;
 }
 
+const cairo_user_data_key_t DECODED_PIXELS_KEY{};
+
+// Every picture is drawn and read as ARGB32. The decoded pixels are kept where they can be: a
+// large picture must not briefly exist two or three times over.
+cairo_surface_t* AsArgb32(cairo_surface_t* decoded) {
+    const cairo_format_t format = cairo_image_surface_get_format(decoded);
+    if (format == CAIRO_FORMAT_ARGB32) return decoded;
+    const int width = cairo_image_surface_get_width(decoded);
+    const int height = cairo_image_surface_get_height(decoded);
+    if (format == CAIRO_FORMAT_RGB24) {
+        // Opaque pixels read the same premultiplied: an ARGB32 view of the same buffer once
+        // every unused alpha byte says opaque.
+        cairo_surface_flush(decoded);
+        unsigned char* data = cairo_image_surface_get_data(decoded);
+        const int stride = cairo_image_surface_get_stride(decoded);
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+            for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+        }
+        cairo_surface_mark_dirty(decoded);
+        cairo_surface_t* view = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+        if (cairo_surface_status(view) == CAIRO_STATUS_SUCCESS &&
+            cairo_surface_set_user_data(view, &DECODED_PIXELS_KEY, decoded,
+                                        [](void* owner) { cairo_surface_destroy(static_cast<cairo_surface_t*>(owner)); }) ==
+                CAIRO_STATUS_SUCCESS) {
+            return view;
+        }
+        cairo_surface_destroy(view);
+    }
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, decoded, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(decoded);
+    return copy;
+}
+
 } // namespace
 
 std::shared_ptr<const platform::render::Image> Texture::DecodeImage(const platform::net::Bytes& bytes) {
@@ -73,17 +111,7 @@ std::shared_ptr<const platform::render::Image> Texture::DecodeImage(const platfo
     } else {
         throw TextureDecodeError("not a PNG or JPEG picture (" + std::to_string(bytes.size()) + " bytes)");
     }
-    int width = cairo_image_surface_get_width(decoded);
-    int height = cairo_image_surface_get_height(decoded);
-    // Through a Surface whose logical size is its pixel size: the render layer's one way in.
-    platform::render::Surface surface(width, height, width, height);
-    cairo_t* cr = cairo_create(surface.Native());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, decoded, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(decoded);
-    return std::shared_ptr<const platform::render::Image>(platform::render::Image::FromSurface(surface));
+    return std::shared_ptr<const platform::render::Image>(platform::render::Image::Adopt(AsArgb32(decoded)));
 }
 
 std::shared_ptr<const Texture> Texture::Create(std::shared_ptr<const platform::render::Image> image, std::string name) {

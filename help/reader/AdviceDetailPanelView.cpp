@@ -4,7 +4,9 @@
 #include "foundation/overlay/APILoading.h"
 #include "foundation/providers/PodProvider.h"
 #include "help/advice/AdvicePanelPod.h"
+#include "help/reader/AdviceDataView.h"
 #include "help/swiper/AdvicePageSwiperView.h"
+#include "help/swiper/AdviceWaveView.h"
 #include "platform/rx/Factories.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/ui/UIView.h"
@@ -19,6 +21,12 @@ void AdviceDetailPanelView::Init() {
     advicePanelPod = &foundation::PodProvider::Instance().Get<AdvicePanelPod>();
     pod = std::make_unique<AdviceDetailPanelPod>();
     if (advicePageSwiperView) advicePageSwiperView->Init();
+    if (adviceDetailUIView) {
+        Handle<AdviceDetailPanelView> self(this);
+        adviceDetailUIView->OnHideFinished().AddListener([self] {
+            if (self) self->ReleasePictures();
+        });
+    }
     advicePanelPod->CurrentAdvicePanelState.AsObservable()
         .Subscribe([this](AdvicePanelState state) {
             if (state == AdvicePanelState::AdviceDetailPanel) {
@@ -28,6 +36,16 @@ void AdviceDetailPanelView::Init() {
             }
         })
         .AddTo(*this);
+}
+
+void AdviceDetailPanelView::ReleasePictures() {
+    if (!advicePageSwiperView) return;
+    for (auto& page : advicePageSwiperView->DataRectList) {
+        if (page) page->UpdateView(nullptr);
+    }
+    for (auto& wave : advicePageSwiperView->waveRectList) {
+        if (wave) wave->UpdateView(nullptr);
+    }
 }
 
 void AdviceDetailPanelView::LoadData() {

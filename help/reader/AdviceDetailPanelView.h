@@ -23,6 +23,8 @@ public:
 
     void Init();
     void LoadData();
+    // The article's pictures are large: a closed reader keeps none of them.
+    void ReleasePictures();
 
     // Scene fields.
     platform::runtime::Handle<AdvicePageSwiperView> advicePageSwiperView;

@@ -63,6 +63,8 @@ std::unique_ptr<Image> Image::FromSurface(const Surface& source) {
     return std::unique_ptr<Image>(new Image(copy));
 }
 
+std::unique_ptr<Image> Image::Adopt(cairo_surface_t* surface) { return std::unique_ptr<Image>(new Image(surface)); }
+
 Image::Image(cairo_surface_t* surface)
     : surface(surface), width(cairo_image_surface_get_width(surface)), height(cairo_image_surface_get_height(surface)) {}
 

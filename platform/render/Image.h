@@ -20,6 +20,8 @@ public:
     static std::unique_ptr<Image> LoadFile(const std::string& path, std::string* error = nullptr);
     // A copy of a rendered surface, for sprites drawn with vector shapes at start time.
     static std::unique_ptr<Image> FromSurface(const Surface& surface);
+    // Takes over a decoded ARGB32 image surface (its one reference) without copying it.
+    static std::unique_ptr<Image> Adopt(cairo_surface_t* surface);
 
     ~Image();
     Image(const Image&) = delete;

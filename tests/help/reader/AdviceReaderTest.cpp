@@ -7,6 +7,7 @@
 #include "help/reader/AdviceDetailPanelView.h"
 #include "help/reader/AdviceReaderScreen.h"
 #include "help/swiper/AdvicePageSwiperView.h"
+#include "help/swiper/AdviceWaveView.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -64,6 +65,13 @@ protected:
         }
         return widths;
     }
+    // How many pages and waves still hold a picture.
+    int PicturesHeld() {
+        int held = 0;
+        for (auto& page : Swiper().DataRectList) held += page && page->dataImage->HasSprite();
+        for (auto& wave : Swiper().waveRectList) held += wave && wave->waveImage->HasSprite();
+        return held;
+    }
     std::vector<bool> FinishShown() {
         std::vector<bool> shown;
         for (auto& page : Swiper().DataRectList) {
@@ -117,12 +125,15 @@ TEST_F(AdviceReaderTest, AnArticleOpenedBeforeIsReadFromTheDataFolder) {
     ASSERT_TRUE(Press(AdviceReaderScreen::BACK_BUTTON));
     EXPECT_EQ(State(), AdvicePanelState::AdvicePanel);
     EXPECT_FALSE(ReaderShows());
+    Settle();
+    EXPECT_EQ(PicturesHeld(), 0);
     std::filesystem::remove(assets / "advice/t_pages.zip");
     std::filesystem::remove(assets / "advice/t_waves.zip");
     ASSERT_TRUE(Press("Advice50"));
     EXPECT_TRUE(ReaderShows());
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_EQ(PageWidths(), (std::vector<float>{1, 2}));
+    EXPECT_GT(PicturesHeld(), 2);
 }
 
 TEST_F(AdviceReaderTest, APackageThatFailsShowsARetryAndLeavesNothingHalfUnpacked) {
