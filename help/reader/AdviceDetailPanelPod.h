@@ -20,6 +20,8 @@ public:
     using TextureList = std::vector<foundation::DownloadManager::TexturePtr>;
     // The colour of a page whose colour text does not parse, and of an article without colours.
     static constexpr platform::runtime::Color NO_COLOR = {0xEA / 255.f, 0xF4 / 255.f, 0xFF / 255.f, 1};
+    // Pages kept decoded on either side of the shown one: enough for a drag to show its neighbour.
+    static constexpr int PAGES_KEPT_AROUND = 1;
 
     AdviceDetailPanelPod();
 
@@ -32,6 +34,12 @@ public:
     platform::rx::Observable<TextureList> DownloadTexturesFromZip(const std::string& path);
     // The package's files in its order, from the data folder. Throws what reading a file throws.
     TextureList DownloadTextures(const foundation::ZipFileData& zipData);
+    // The package's file paths in its order; throws FileNotFoundException for a missing one.
+    static std::vector<std::string> PicturePaths(const foundation::ZipFileData& zipData);
+    platform::rx::Observable<std::vector<std::string>> PicturePathsFromZip(const std::string& path);
+    // The page pictures with `currentPage` (1-based) shown: decoded within PAGES_KEPT_AROUND of it
+    // (those in `held` reused), nullptr elsewhere. Throws what reading a picture file throws.
+    static TextureList PicturesAround(const std::vector<std::string>& paths, int currentPage, const TextureList& held);
 
     AdvicePanelPod* advicePanelPod = nullptr;
 };

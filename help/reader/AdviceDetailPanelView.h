@@ -5,6 +5,8 @@
 #include "platform/runtime/Handle.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform::ui {
 class UIView;
@@ -25,6 +27,8 @@ public:
     void LoadData();
     // The article's pictures are large: a closed reader keeps none of them.
     void ReleasePictures();
+    // Decodes the pages beside `currentPage` and lets the farther ones go.
+    void KeepPicturesAround(int currentPage);
 
     // Scene fields.
     platform::runtime::Handle<AdvicePageSwiperView> advicePageSwiperView;
@@ -35,6 +39,8 @@ public:
 
 private:
     AdvicePanelPod* advicePanelPod = nullptr;
+    std::vector<std::string> pagePaths;
+    AdviceDetailPanelPod::TextureList pagePictures;
 };
 
 } // namespace help

@@ -12,6 +12,9 @@
 #include "platform/ui/EventSystem.h"
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <exception>
 
 namespace platform::driver {
@@ -111,7 +114,21 @@ std::string Launcher::NoDisplayMessage() {
            "  xvfb-run ./run\n";
 }
 
+namespace {
+
+// Decoded pictures are megabytes each and come and go with the screens. glibc raises its mapping
+// threshold after the first such block is freed and then carves the next ones from the heap,
+// which keeps their pages after they are freed; a fixed threshold hands every one back.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+} // namespace
+
 int Launcher::Main(int argc, const char* const* argv, const AppDescription& app) {
+    KeepLargeBlocksMapped();
     std::string program = argc > 0 && argv[0] ? argv[0] : "app";
     std::string error;
     auto options = LaunchOptions::Parse(argc, argv, &error);

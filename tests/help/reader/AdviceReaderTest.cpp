@@ -65,6 +65,13 @@ protected:
         }
         return widths;
     }
+    std::vector<bool> PagesDecoded() {
+        std::vector<bool> decoded;
+        for (auto& page : Swiper().DataRectList) {
+            if (page && page->GetSceneObject().ActiveSelf()) decoded.push_back(page->dataImage->HasSprite());
+        }
+        return decoded;
+    }
     // How many pages and waves still hold a picture.
     int PicturesHeld() {
         int held = 0;
@@ -106,12 +113,15 @@ TEST_F(AdviceReaderTest, OpensBehindTheOverlayAfterASecondWithThePagesInNumericO
     EXPECT_TRUE(ReaderShows());
     EXPECT_FALSE(Visible(AdviceListScreens::LIST_SCREEN));
     EXPECT_EQ(Overlay(), 0);
-    EXPECT_EQ(PageWidths(), (std::vector<float>{1, 2, 10}));
+    EXPECT_EQ(PagesDecoded(), (std::vector<bool>{true, true, false})) << "only the pages beside the shown one";
     EXPECT_EQ(FinishShown(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Swiper().paginationText->GetText(), "1/3");
     // A colour that does not parse keeps its page's place.
     ASSERT_EQ(Swiper().backgroundColorList.size(), 2u);
     EXPECT_EQ(Swiper().backgroundColorList[1], AdviceDetailPanelPod::NO_COLOR);
+    NextPage();
+    EXPECT_EQ(PagesDecoded(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(PageWidths(), (std::vector<float>{1, 2, 10}));
 }
 
 TEST_F(AdviceReaderTest, AnArticleOpenedBeforeIsReadFromTheDataFolder) {
