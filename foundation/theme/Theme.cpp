@@ -129,6 +129,8 @@ void Theme::SetPillRole(SceneObject& object, ButtonRole role) {
     const float height = primary ? PRIMARY_BUTTON_HEIGHT : SECONDARY_BUTTON_HEIGHT;
     RectTransform& rect = RectTransform::Of(object);
     rect.SetSizeDelta({rect.SizeDelta().x, height});
+    // The primary action is what Enter in a form's last field presses.
+    if (auto* button = object.GetComponent<platform::ui::Button>()) button->SetFormDefault(primary);
     if (auto* image = object.GetComponent<platform::ui::Image>()) {
         image->SetColor(primary ? PRIMARY : SECONDARY_BUTTON);
         image->SetCornerRadius(height / 2);

@@ -28,7 +28,12 @@ public:
 
     void OnTap() override { Invoke(); }
 
+    // The form's primary action: Enter in the form's last field presses it (FormKeys).
+    void SetFormDefault(bool value) { formDefault = value; }
+    bool IsFormDefault() const { return formDefault; }
+
 private:
+    bool formDefault = false;
     std::string category;
     std::string name;
     UIEvent<> onClick;

@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/runtime/Handle.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/FormKeys.h"
@@ -94,6 +95,13 @@ void EventSystem::HandleText(const runtime::TextInputEvent& event) {
     using Kind = runtime::TextInputEvent::Kind;
     if (event.kind == Kind::Tab || event.kind == Kind::BackTab) {
         FormKeys::MoveFocus(*focused, event.kind == Kind::Tab ? 1 : -1);
+        return;
+    }
+    if (event.kind == Kind::Enter) {
+        // The edit ends first: its checks may enable the form's button, or take the field away.
+        runtime::Handle<InputField> field(focused);
+        focused->HandleTextInput(event);
+        if (InputField* ended = field.Get()) FormKeys::PressDefault(*ended);
         return;
     }
     focused->HandleTextInput(event);

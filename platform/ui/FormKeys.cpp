@@ -1,6 +1,7 @@
 #include "platform/ui/FormKeys.h"
 
 #include "platform/runtime/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIView.h"
@@ -22,19 +23,40 @@ const SceneObject& FormOf(const InputField& field) {
     return *root;
 }
 
-std::vector<InputField*> FieldsOf(const SceneObject& form) {
-    std::vector<InputField*> fields;
-    for (InputField* field : form.GetComponentsInChildren<InputField>()) {
-        if (field->IsTappable()) fields.push_back(field);
+// A field that waits disabled for a tap takes it through a button on it, which switches it on.
+Button* TapAreaOf(const InputField& field) {
+    for (Button* button : field.GetSceneObject().GetComponentsInChildren<Button>()) {
+        if (button->IsTappable()) return button;
     }
-    std::stable_sort(fields.begin(), fields.end(), [](InputField* a, InputField* b) {
+    return nullptr;
+}
+
+bool TakesTap(const InputField& field) { return field.IsTappable() || TapAreaOf(field) != nullptr; }
+
+// The T under form that counts, in reading order.
+template <class T> std::vector<T*> InReadingOrder(const SceneObject& form, bool (*counts)(const T&)) {
+    std::vector<T*> found;
+    for (T* item : form.GetComponentsInChildren<T>()) {
+        if (counts(*item)) found.push_back(item);
+    }
+    std::stable_sort(found.begin(), found.end(), [](T* a, T* b) {
         Rect ra = RectTransform::Of(a->GetSceneObject()).GetScreenRect();
         Rect rb = RectTransform::Of(b->GetSceneObject()).GetScreenRect();
-        // Fields on one row share a line give or take half a field.
+        // Items on one row share a line give or take half an item.
         if (std::abs(ra.y - rb.y) > std::min(ra.height, rb.height) / 2) return ra.y < rb.y;
         return ra.x < rb.x;
     });
-    return fields;
+    return found;
+}
+
+std::vector<InputField*> FieldsOf(const SceneObject& form) { return InReadingOrder<InputField>(form, TakesTap); }
+
+void Focus(InputField& field) {
+    if (field.IsTappable()) {
+        field.ActivateInputField();
+    } else if (Button* area = TapAreaOf(field)) {
+        area->OnTap();
+    }
 }
 
 } // namespace
@@ -47,7 +69,18 @@ void FormKeys::MoveFocus(InputField& focused, int step) {
     const int index = static_cast<int>(at - fields.begin());
     InputField* next = fields[static_cast<size_t>(((index + step) % count + count) % count)];
     focused.DeactivateInputField();
-    next->ActivateInputField();
+    Focus(*next);
+}
+
+bool FormKeys::PressDefault(InputField& focused) {
+    const SceneObject& form = FormOf(focused);
+    std::vector<InputField*> fields = FieldsOf(form);
+    if (fields.empty() || fields.back() != &focused) return false;
+    std::vector<Button*> buttons =
+        InReadingOrder<Button>(form, [](const Button& button) { return button.IsFormDefault() && button.IsTappable(); });
+    if (buttons.empty()) return false;
+    buttons.front()->OnTap();
+    return true;
 }
 
 } // namespace platform::ui
