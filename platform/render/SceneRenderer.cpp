@@ -468,8 +468,9 @@ void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const runti
         }
     }
     float caretWidth = std::max(2.0f, request.fontSize * 0.06f);
-    // An empty field shows its placeholder where the text starts: the caret stands just before it.
-    if (count == 0) x -= caretWidth * 1.5f;
+    // An empty field shows its placeholder where the text starts: the caret stands before it, with a
+    // gap a glyph's side bearing cannot close.
+    if (count == 0) x -= caretWidth * 3.0f;
     painter.FillRect({x - caretWidth * 0.5f, line.y + line.height * 0.1f, caretWidth, line.height * 0.8f}, color);
 }
 
