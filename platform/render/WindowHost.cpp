@@ -98,8 +98,16 @@ void WindowHost::RunFrame() {
 }
 
 bool WindowHost::NeedsDraw() const {
+    if (exposed) return true;
     const runtime::IFrameStage* tweens = runtime.TweenStage();
-    return exposed || ui::UIVersion::Current() != drawnVersion || (tweens && !tweens->IsIdle());
+    if (ui::UIVersion::Current() == drawnVersion && (!tweens || tweens->IsIdle())) return false;
+    if (tweens && tweens->LoopsOnly()) {
+        // A change waits at most one interval: it is drawn with the loops' next frame.
+        constexpr auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / LOOP_DRAWS_PER_SECOND));
+        return std::chrono::steady_clock::now() - lastDraw >= interval;
+    }
+    return true;
 }
 
 void WindowHost::Draw() {
@@ -128,6 +136,7 @@ void WindowHost::Draw() {
         drawnVersion = ui::UIVersion::Current();
         exposed = false;
         ++drawCount;
+        lastDraw = std::chrono::steady_clock::now();
     } catch (const std::exception& e) {
         // Tried again on the next change, not every frame.
         drawnVersion = ui::UIVersion::Current();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -16,9 +17,13 @@ class Window;
 // Runs the runtime on the real clock in a window: window input becomes runtime input (taps and
 // scrolls at logical points, Escape the back key, typed text, Backspace and Enter), closing the
 // window quits the app, and a frame is drawn only when the UI changed, a tween is playing, or the
-// window was exposed or resized. Main thread only; the window's callbacks are its own while it lives.
+// window was exposed or resized. While only endless tweens play, at most LOOP_DRAWS_PER_SECOND
+// frames a second are drawn. Main thread only; the window's callbacks are its own while it lives.
 class WindowHost {
 public:
+    // The pace of the robot's poses: decoration looks the same at it and costs half.
+    static constexpr int LOOP_DRAWS_PER_SECOND = 30;
+
     WindowHost(runtime::Runtime& runtime, SceneRenderer& renderer, Window& window);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
@@ -43,6 +48,7 @@ private:
     bool exposed = true;
     bool textInputActive = false;
     int drawCount = 0;
+    std::chrono::steady_clock::time_point lastDraw;
 };
 
 } // namespace platform::render

@@ -35,6 +35,7 @@ public:
 
     void Tick(double scaledDelta, double unscaledDelta) override;
     bool IsIdle() const override { return PlayingCount() == 0; }
+    bool LoopsOnly() const override { return PlayingCount() > 0 && EndingCount() == 0; }
 
 private:
     std::vector<std::shared_ptr<Tween>> tweens;

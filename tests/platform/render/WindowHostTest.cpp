@@ -7,6 +7,7 @@
 
 #include "platform/render/Window.h"
 #include "platform/render/WindowHost.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -105,4 +106,32 @@ TEST_F(WindowHostTest, TheWheelOverAListScrollsItAndADragAcrossAButtonDoesNotTap
     EXPECT_TRUE(runtime.GetInput().PointerDownThisFrame());
     EXPECT_TRUE(runtime.GetInput().PointerUpThisFrame());
     EXPECT_NEAR(runtime.GetInput().PointerPosition().y, 1920 / 2 + 240, 1);
+}
+
+TEST_F(WindowHostTest, EndlessLoopsAloneAreDrawnAtTheFigurePaceAndAnEndingTweenEveryFrame) {
+    if (!Window::HasDisplay()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
+    platform::ui::Image& box = Box(canvasObject, "Pulse", 0, 0, 200, 200, {1, 0, 0, 1});
+    auto fade = [&box](float alpha, int loops) {
+        platform::tween::TweenManager::Get()
+            .To<float>([&box] { return box.GetColor().a; },
+                       [&box](float a) {
+                           auto color = box.GetColor();
+                           color.a = a;
+                           box.SetColor(color);
+                       },
+                       alpha, 10)
+            .SetLoops(loops);
+    };
+    Window window("window host loops test");
+    WindowHost host(runtime, renderer, window);
+    host.RunFrame();
+    fade(0, -1);
+    // Back-to-back frames are far quicker than the loops' interval: no more than the first draws.
+    const int before = host.DrawCount();
+    for (int i = 0; i < 5; ++i) host.RunFrame();
+    EXPECT_LE(host.DrawCount() - before, 1);
+    fade(0.5f, 1);
+    const int ending = host.DrawCount();
+    for (int i = 0; i < 5; ++i) host.RunFrame();
+    EXPECT_EQ(host.DrawCount() - ending, 5);
 }
