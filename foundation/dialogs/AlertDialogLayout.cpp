@@ -59,9 +59,12 @@ void AlertDialogLayout::Fit(AlertDialogView& view) {
     // A long message wraps inside the canvas: the box stops at the safe margins and the text
     // keeps the rest.
     const float maxHeight = Theme::CANVAS_HEIGHT - 4 * Theme::SAFE_MARGIN;
-    float messageHeight = message ? std::max(TextHeight(*message), MIN_MESSAGE_HEIGHT) : 0;
+    // A dialog with a title alone keeps no empty line for its message.
+    const bool hasMessage = message && TextHeight(*message) > 0;
+    float messageHeight = hasMessage ? std::max(TextHeight(*message), MIN_MESSAGE_HEIGHT) : 0;
     messageHeight = std::min(messageHeight, maxHeight - fixed);
-    const float height = fixed + messageHeight;
+    // Without a message the title's gap is the only one above the buttons.
+    const float height = fixed + messageHeight - (!hasMessage && titleHeight > 0 && buttonsHeight > 0 ? GAP : 0);
 
     RectTransform& boxRect = RectTransform::Of(*box);
     boxRect.SetSizeDelta({boxRect.SizeDelta().x, height});
@@ -78,8 +81,8 @@ void AlertDialogLayout::Fit(AlertDialogView& view) {
         if (titleHeight > 0) top -= titleHeight + GAP;
     }
     if (message) {
-        PlaceY(message->GetSceneObject(), top - messageHeight / 2, messageHeight);
-        top -= messageHeight + GAP;
+        PlaceY(message->GetSceneObject(), top - messageHeight / 2, std::max(messageHeight, 1.0f));
+        if (hasMessage) top -= messageHeight + GAP;
     }
     if (code) {
         PlaceY(code->GetSceneObject(), top - CODE_HEIGHT / 2, CODE_HEIGHT);
