@@ -228,6 +228,10 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 void RectTransform::Refresh() const {
     runtime::SceneObject& object = GetSceneObject();
+    if (!dirty && refreshedVersion == UIVersion::Current() && refreshedParentObject == object.Parent() &&
+        !(localPositionWritten && object.LocalPosition() != writtenLocalPosition)) {
+        return;
+    }
     const RectTransform* parent = ParentRectTransform();
     Rect parentRect = parent ? parent->GetRect() : CanvasSpace::CanvasRect();
     uint64_t parentVersion = parent ? parent->layoutVersion : 0;
@@ -239,6 +243,8 @@ void RectTransform::Refresh() const {
         UIVersion::Bump();
     }
     if (!dirty && parent == cachedParent && parentVersion == cachedParentVersion) {
+        refreshedVersion = UIVersion::Current();
+        refreshedParentObject = object.Parent();
         return;
     }
 
@@ -258,6 +264,8 @@ void RectTransform::Refresh() const {
     cachedParent = parent;
     cachedParentVersion = parentVersion;
     dirty = false;
+    refreshedVersion = UIVersion::Current();
+    refreshedParentObject = object.Parent();
 }
 
 } // namespace platform::ui
