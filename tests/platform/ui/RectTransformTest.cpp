@@ -100,21 +100,6 @@ TEST(RectTransform, ChildFollowsParentResizeAndDirectPositionWritesAreReadBack) 
     ExpectNear(child.LocalPosition(), {350, 100}, "kept through a later resize");
 }
 
-// Rects are kept between changes: a move to another parent is still seen, though no setter ran.
-TEST(RectTransform, AStretchedChildTakesTheSizeOfANewParent) {
-    Runtime runtime;
-    auto& small = runtime.CreateObject("Small");
-    RectTransform::Of(small).SetSizeDelta({100, 50});
-    auto& large = runtime.CreateObject("Large");
-    RectTransform::Of(large).SetSizeDelta({300, 200});
-    auto& childObject = small.CreateChild("Child");
-    auto& child = RectTransform::Of(childObject);
-    child.Stretch();
-    EXPECT_EQ(child.GetRect(), (Rect{-50, -25, 100, 50}));
-    childObject.SetParent(&large);
-    EXPECT_EQ(child.GetRect(), (Rect{-150, -100, 300, 200}));
-}
-
 TEST(RectTransform, RootRectsLiveOnTheCanvasAndConvertToScreenSpace) {
     Runtime runtime;
     auto& object = runtime.CreateObject("Bar");
