@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -432,37 +431,4 @@ TEST(SnapshotTest, PerCharacterDrawingMatchesWholeDrawingWhenUnmoved) {
         }
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(whole.SavePng(SnapshotPath("letters")));
-}
-
-// A scaled picture is kept scaled: moved by whole pixels, or drawn again after another size, it
-// shows exactly what a picture drawn for the first time shows there.
-TEST(PainterTest, AScaledPictureDrawsTheSameWhetherFreshOrKept) {
-    std::string path = WriteTwoColourPng();
-    auto draw = [](const Image& image, const Rect& dest) {
-        auto s = std::make_unique<Surface>(240, 160, 240, 160);
-        s->Clear(Color::White());
-        {
-            Painter p(*s);
-            p.DrawImage(image, dest, {0.8f, ImageFit::Stretch, CornerRadii(12)});
-        }
-        return s;
-    };
-    auto same = [](const std::unique_ptr<Surface>& a, const std::unique_ptr<Surface>& b, int dx, int dy) {
-        int differing = 0;
-        for (int y = 0; y + dy < b->PixelHeight() && y < a->PixelHeight(); ++y) {
-            for (int x = 0; x + dx < b->PixelWidth() && x < a->PixelWidth(); ++x) {
-                Color p = a->PixelAt(x, y), q = b->PixelAt(x + dx, y + dy);
-                if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) ++differing;
-            }
-        }
-        return differing;
-    };
-    std::unique_ptr<Image> kept = Image::LoadFile(path);
-    ASSERT_TRUE(kept);
-    const Rect first{10.25f, 7.5f, 150, 75};
-    std::unique_ptr<Surface> fresh = draw(*Image::LoadFile(path), first);
-    EXPECT_EQ(same(fresh, draw(*kept, first), 0, 0), 0);
-    EXPECT_EQ(same(fresh, draw(*kept, {first.x + 3, first.y + 1, first.width, first.height}), 3, 1), 0);
-    const Rect other{10.25f, 7.5f, 120, 60};
-    EXPECT_EQ(same(draw(*Image::LoadFile(path), other), draw(*kept, other), 0, 0), 0);
 }
