@@ -70,7 +70,6 @@ Image::Image(cairo_surface_t* surface)
 
 Image::~Image() {
     for (cairo_surface_t* level : levels) cairo_surface_destroy(level);
-    if (scaled.surface) cairo_surface_destroy(scaled.surface);
     cairo_surface_destroy(surface);
 }
 
@@ -104,34 +103,6 @@ cairo_surface_t* Image::Level(int level) const {
     }
     if (level <= 0 || levels.empty()) return surface;
     return levels[static_cast<size_t>(std::min<int>(level, static_cast<int>(levels.size())) - 1)];
-}
-
-cairo_surface_t* Image::Scaled(int level, double scaleX, double scaleY, double offsetX, double offsetY, int w,
-                              int h) const {
-    const ScaledCopy& c = scaled;
-    if (c.surface && c.level == level && c.scaleX == scaleX && c.scaleY == scaleY && c.offsetX == offsetX &&
-        c.offsetY == offsetY && c.width == w && c.height == h)
-        return c.surface;
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(copy);
-        return nullptr;
-    }
-    cairo_t* cr = cairo_create(copy);
-    cairo_translate(cr, offsetX, offsetY);
-    cairo_scale(cr, scaleX, scaleY);
-    cairo_set_source_surface(cr, Level(level), 0, 0);
-    cairo_pattern_t* pattern = cairo_get_source(cr);
-    // Pad: the copy reaches past the picture's edge, where the clip later cuts it.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(copy);
-    if (scaled.surface) cairo_surface_destroy(scaled.surface);
-    scaled = {level, scaleX, scaleY, offsetX, offsetY, w, h, copy};
-    return copy;
 }
 
 } // namespace platform::render

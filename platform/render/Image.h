@@ -35,11 +35,6 @@ public:
     // The picture halved `level` times (0: itself), made on first use: drawing much smaller
     // than the original samples a halved copy, which is fast and does not alias.
     cairo_surface_t* Level(int level) const;
-    // Level `level` drawn at a device scale (scaleX, scaleY) and offset (offsetX, offsetY) into
-    // a width x height picture, kept while these stay the same: a picture that only moves by whole
-    // pixels is copied, not scaled again. nullptr when it cannot be made.
-    cairo_surface_t* Scaled(int level, double scaleX, double scaleY, double offsetX, double offsetY, int width,
-                            int height) const;
 
 private:
     explicit Image(cairo_surface_t* surface);
@@ -48,13 +43,6 @@ private:
     int width = 0;
     int height = 0;
     mutable std::vector<cairo_surface_t*> levels; // levels[i] is level i + 1
-    struct ScaledCopy {
-        int level = 0;
-        double scaleX = 0, scaleY = 0, offsetX = 0, offsetY = 0;
-        int width = 0, height = 0;
-        cairo_surface_t* surface = nullptr;
-    };
-    mutable ScaledCopy scaled; // the last one only: a picture is mostly shown at one size
 };
 
 } // namespace platform::render

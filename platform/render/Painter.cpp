@@ -201,11 +201,6 @@ void Painter::DrawShadow(const Rect& rect, const CornerRadii& radii, const Shado
     }
 }
 
-namespace {
-// Larger pictures (a full-screen backdrop at 2 Mpx and more) are scaled as they are drawn.
-constexpr double MAX_SCALED_PIXELS = 2048.0 * 1024.0;
-} // namespace
-
 void Painter::DrawImage(const Image& image, const Rect& dest, const ImageOptions& options) {
     double alpha = static_cast<double>(options.alpha) * Alpha();
     if (alpha <= 0.0 || dest.IsEmpty() || image.Width() <= 0 || image.Height() <= 0) return;
@@ -238,28 +233,6 @@ void Painter::DrawImage(const Image& image, const Rect& dest, const ImageOptions
     cairo_surface_t* source = image.Level(level);
     double levelX = static_cast<double>(image.Width()) / cairo_image_surface_get_width(source);
     double levelY = static_cast<double>(image.Height()) / cairo_image_surface_get_height(source);
-    double scaleX = m.xx * sx * levelX, scaleY = m.yy * sy * levelY;
-    if (m.xy == 0.0 && m.yx == 0.0 && scaleX > 0.0 && scaleY > 0.0 && (scaleX != 1.0 || scaleY != 1.0)) {
-        // Scaled once into device pixels and then copied: a picture that moves by whole pixels
-        // is not scaled again, and draws the same wherever the damage clip cuts it.
-        double left = std::floor(m.xx * visible.x + m.x0) - 1, top = std::floor(m.yy * visible.y + m.y0) - 1;
-        double right = std::ceil(m.xx * visible.Right() + m.x0) + 1;
-        double bottom = std::ceil(m.yy * visible.Bottom() + m.y0) + 1;
-        double w = right - left, h = bottom - top;
-        if (w > 0 && h > 0 && w * h <= MAX_SCALED_PIXELS) {
-            double offsetX = m.xx * drawn.x + m.x0 - left, offsetY = m.yy * drawn.y + m.y0 - top;
-            cairo_surface_t* copy = image.Scaled(level, scaleX, scaleY, offsetX, offsetY, static_cast<int>(w),
-                                                 static_cast<int>(h));
-            if (copy) {
-                cairo_identity_matrix(cr);
-                cairo_set_source_surface(cr, copy, left, top);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-                cairo_paint_with_alpha(cr, alpha);
-                cairo_restore(cr);
-                return;
-            }
-        }
-    }
     cairo_translate(cr, drawn.x, drawn.y);
     cairo_scale(cr, sx * levelX, sy * levelY);
     cairo_set_source_surface(cr, source, 0, 0);

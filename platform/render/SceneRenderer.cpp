@@ -79,16 +79,6 @@ void DisabledLookOf(const ui::Graphic& graphic, const ui::Button& button, runtim
     alpha *= Look::CONTENT_ALPHA;
 }
 
-// The exact types by their type's address first: a failed dynamic_cast walks the whole class
-// tree, and every component of every object is asked each frame.
-ui::Graphic* GraphicOf(runtime::Component& component) {
-    const std::type_info& type = typeid(component);
-    if (&type == &typeid(ui::Image)) return static_cast<ui::Image*>(&component);
-    if (&type == &typeid(ui::Text)) return static_cast<ui::Text*>(&component);
-    if (&type == &typeid(ui::RectTransform)) return nullptr;
-    return dynamic_cast<ui::Graphic*>(&component);
-}
-
 // Local rect coordinates (y up) to a frame with the rect's top-left corner at the origin and y
 // down, in screen space: what the Painter draws in.
 Affine FrameOf(const ui::RectTransform& rect) {
@@ -222,7 +212,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
         if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
         runtime::SceneObject& object = *node.object;
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = GraphicOf(object.GetComponentAt(i));
+            auto* graphic = dynamic_cast<ui::Graphic*>(&object.GetComponentAt(i));
             if (!graphic || !graphic->IsEnabled()) continue;
             float alpha = node.alpha * graphic->Alpha();
             runtime::Color color = graphic->GetColor();
@@ -230,8 +220,8 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             if (alpha <= 0.0f) continue;
             // The exact types first: a failed dynamic_cast walks the whole class tree.
             const std::type_info& type = typeid(*graphic);
-            auto* image = &type == &typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
-            auto* text = &type == &typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
+            auto* image = type == typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
+            auto* text = type == typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
             if (!image && !text) {
                 image = dynamic_cast<ui::Image*>(graphic);
                 if (!image) text = dynamic_cast<ui::Text*>(graphic);
@@ -346,7 +336,8 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
     bool outside = screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
                    screen.y >= visibleBottom;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* graphic = GraphicOf(object.GetComponentAt(i));
+        runtime::Component& component = object.GetComponentAt(i);
+        auto* graphic = dynamic_cast<ui::Graphic*>(&component);
         if (!graphic || !graphic->IsEnabled()) continue;
         if (cullByInk) {
             auto ink = inkBounds.find(graphic);
@@ -356,7 +347,7 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
             }
         }
         // An image shows nothing outside its rect: culled before any framing.
-        if (outside && &typeid(*graphic) == &typeid(ui::Image)) {
+        if (outside && typeid(*graphic) == typeid(ui::Image)) {
             ++stats.culled;
             continue;
         }

@@ -228,10 +228,6 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 void RectTransform::Refresh() const {
     runtime::SceneObject& object = GetSceneObject();
-    if (!dirty && refreshedVersion == UIVersion::Current() && refreshedParentObject == object.Parent() &&
-        !(localPositionWritten && object.LocalPosition() != writtenLocalPosition)) {
-        return;
-    }
     const RectTransform* parent = ParentRectTransform();
     Rect parentRect = parent ? parent->GetRect() : CanvasSpace::CanvasRect();
     uint64_t parentVersion = parent ? parent->layoutVersion : 0;
@@ -243,8 +239,6 @@ void RectTransform::Refresh() const {
         UIVersion::Bump();
     }
     if (!dirty && parent == cachedParent && parentVersion == cachedParentVersion) {
-        refreshedVersion = UIVersion::Current();
-        refreshedParentObject = object.Parent();
         return;
     }
 
@@ -264,8 +258,6 @@ void RectTransform::Refresh() const {
     cachedParent = parent;
     cachedParentVersion = parentVersion;
     dirty = false;
-    refreshedVersion = UIVersion::Current();
-    refreshedParentObject = object.Parent();
 }
 
 } // namespace platform::ui

@@ -102,10 +102,6 @@ private:
     mutable uint64_t cachedParentVersion = 0;
     mutable runtime::Vector2 writtenLocalPosition;
     mutable bool localPositionWritten = false;
-    // The UI version and parent object of the last full refresh: while neither changed, no rect
-    // above this one did either, and the parents are not looked up again.
-    mutable uint64_t refreshedVersion = 0;
-    mutable const runtime::SceneObject* refreshedParentObject = nullptr;
 
     // What LateUpdate last saw of the scene object.
     runtime::Matrix2D seenWorld;
