@@ -25,11 +25,47 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
 
 namespace e2e {
+
+// A POSIX zone in which the local hour is now `hour` (give or take the minutes): scripts that
+// depend on the time of day or on the day's boundary run alike whenever the tests run.
+inline std::string ZoneWithHour(int hour) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    int offset = ((hour - utc.tm_hour) % 24 + 24) % 24;
+    if (offset > 12)
+        offset -= 24;
+    // POSIX counts west of Greenwich as positive.
+    return "XXX" + std::to_string(-offset);
+}
+
+// TZ set for this process and the app it starts, put back at the end of the scope.
+struct ZoneScope {
+    explicit ZoneScope(const std::string& zone) {
+        const char* old = std::getenv("TZ");
+        if (old)
+            previous = old;
+        had = old != nullptr;
+        ::setenv("TZ", zone.c_str(), 1);
+        ::tzset();
+    }
+    ~ZoneScope() {
+        if (had)
+            ::setenv("TZ", previous.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    std::string previous;
+    bool had = false;
+};
 
 
 struct Played {

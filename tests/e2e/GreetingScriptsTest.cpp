@@ -19,36 +19,6 @@ namespace {
 
 const std::filesystem::path SHOTS = std::filesystem::current_path() / "shots" / "greeting-app";
 
-// A POSIX zone in which the local hour is now `hour` (give or take the minutes).
-std::string ZoneWithHour(int hour) {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    int offset = ((hour - utc.tm_hour) % 24 + 24) % 24;
-    if (offset > 12)
-        offset -= 24;
-    // POSIX counts west of Greenwich as positive.
-    return "XXX" + std::to_string(-offset);
-}
-
-struct ZoneScope {
-    explicit ZoneScope(const std::string& zone) {
-        const char* old = std::getenv("TZ");
-        if (old)
-            previous = old;
-        had = old != nullptr;
-        ::setenv("TZ", zone.c_str(), 1);
-    }
-    ~ZoneScope() {
-        if (had)
-            ::setenv("TZ", previous.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-    }
-    std::string previous;
-    bool had = false;
-};
-
 } // namespace
 
 TEST(GreetingScriptsTest, TheRobotGreetsByTheHourWithTheNickname) {
@@ -61,7 +31,7 @@ TEST(GreetingScriptsTest, TheRobotGreetsByTheHourWithTheNickname) {
         const auto data = e2e::FreshData("greeting-e2e");
         const std::string uid = e2e::RegisterAccount(data, "ploy.greeting@example.com", "pass1234");
         e2e::OverwriteFields(data, "users/" + uid, {{"botGender", platform::backend::Value(run.gender)}});
-        ZoneScope zone(ZoneWithHour(run.hour));
+        e2e::ZoneScope zone(e2e::ZoneWithHour(run.hour));
         e2e::Played first = e2e::Play("greeting_decline_news.txt", data, SHOTS);
         EXPECT_EQ(first.exitCode, 0) << first.output;
         e2e::Played played = e2e::Play(run.script, data, SHOTS);

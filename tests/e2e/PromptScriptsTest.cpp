@@ -92,6 +92,8 @@ TEST(PromptScriptsTest, EachPromptOnTheRobotLeadsToItsFeature) {
          },
          {"prompt_sos_and_advice", "prompt_sos_fill_data"}},
     };
+    // Midday, local: the seeded moods of the last days stay on their own dates whenever this runs.
+    e2e::ZoneScope zone(e2e::ZoneWithHour(12));
     for (const PromptRun& run : runs) {
         const auto data = e2e::FreshData("prompt-e2e");
         const std::string uid = e2e::RegisterAccount(data, run.email, "pass1234");
