@@ -307,12 +307,6 @@ DiaryThankyouPanel& BuildThankYouStep(SceneObject& root, float y) {
 
 void Goto(const char* node) { foundation::HomeGraphStateController::Instance().GotoNodeByName(node); }
 
-// Other sections leave through some of the same nodes: what the diary needs joins theirs.
-platform::graph::GraphNode& NodeOnce(platform::graph::Graph& nodes, const char* name) {
-    platform::graph::GraphNode* node = nodes.FindNode(name);
-    return node ? *node : nodes.AddNode(name);
-}
-
 } // namespace
 
 DiaryMoodPanelView& DiaryScreenBuilder::Build(SceneObject& canvas, platform::graph::Graph& nodes, const char* homeNode,
@@ -334,17 +328,18 @@ DiaryMoodPanelView& DiaryScreenBuilder::Build(SceneObject& canvas, platform::gra
     view.diaryNoteBubbleView = &BuildNoteStep(root, nodes);
     view.diaryThankyouPanelView = &BuildThankYouStep(root, moreMoodY);
 
-    NodeOnce(nodes, THANK_YOU_NODE).HideOnEnter(CATEGORY, EMOTICON_PANEL).HideOnEnter(CATEGORY, NOTE_PANEL);
+    // Other sections leave through some of the same nodes: what the diary needs joins theirs.
+    nodes.JoinNode(THANK_YOU_NODE).HideOnEnter(CATEGORY, EMOTICON_PANEL).HideOnEnter(CATEGORY, NOTE_PANEL);
     const std::string home = homeNode;
     for (const char* closing : {CLOSE_NODE, LEAVE_NODE}) {
-        NodeOnce(nodes, closing)
+        nodes.JoinNode(closing)
             .HideOnEnter(CATEGORY, EMOTICON_PANEL)
             .HideOnEnter(CATEGORY, NOTE_PANEL)
             .OnEnter([home] { foundation::HomeGraphStateController::Instance().GotoNodeByName(home); });
     }
     // The ways in: the home section's mood word, then the mood step.
-    NodeOnce(nodes, OPEN_NODE).OnEnter([] { Goto(HOME_MOOD_NODE); });
-    NodeOnce(nodes, HOME_MOOD_NODE).OnEnter([] { Goto(EMOTICON_NODE); });
+    nodes.JoinNode(OPEN_NODE).OnEnter([] { Goto(HOME_MOOD_NODE); });
+    nodes.JoinNode(HOME_MOOD_NODE).OnEnter([] { Goto(EMOTICON_NODE); });
     return view;
 }
 

@@ -151,10 +151,6 @@ FloatNavigationPanelVIew& BuildFloat(SceneObject& canvas) {
     return view;
 }
 
-platform::graph::GraphNode* Added(platform::graph::Graph& graph, const std::string& name) {
-    return graph.FindNode(name) ? nullptr : &graph.AddNode(name);
-}
-
 } // namespace
 
 NavigationBars::Bars NavigationBars::Build(SceneObject& canvas) {
@@ -197,11 +193,11 @@ void NavigationBars::BuildGraph(platform::graph::Graph& graph) {
                         {"SOS/Close/Reset/Settings", "Home/Settings/Show", [] { Goto("Settings/Settings/Show"); }},
                         {"SOS/Close/Reset/Reward", "Home/Reward/Show", [] { Goto("Reward/RewardListPanel/Show"); }}};
     for (const Way& way : ways) {
-        if (platform::graph::GraphNode* node = Added(graph, way.tabNode)) {
+        if (platform::graph::GraphNode* node = graph.AddNodeIfAbsent(way.tabNode)) {
             const std::string next = way.sectionNode;
             node->OnEnter([next] { Goto(next); });
         }
-        if (platform::graph::GraphNode* node = Added(graph, way.sectionNode)) {
+        if (platform::graph::GraphNode* node = graph.AddNodeIfAbsent(way.sectionNode)) {
             node->OnEnter(way.open);
         }
     }

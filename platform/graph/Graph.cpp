@@ -13,6 +13,17 @@ GraphNode& Graph::AddNode(std::string name) {
     return *nodes.back();
 }
 
+GraphNode& Graph::JoinNode(std::string name) {
+    if (GraphNode* existing = FindNode(name)) {
+        return *existing;
+    }
+    return AddNode(std::move(name));
+}
+
+GraphNode* Graph::AddNodeIfAbsent(std::string name) {
+    return FindNode(name) ? nullptr : &AddNode(std::move(name));
+}
+
 GraphNode* Graph::FindNode(std::string_view name) const {
     for (const auto& node : nodes) {
         if (node->Name() == name) {

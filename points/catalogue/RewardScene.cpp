@@ -538,13 +538,6 @@ HistoryPanelView& BuildHistory(SceneObject& parent, platform::ui::UIView& panel)
     return root;
 }
 
-// Adds a node only where the scene has none of that name yet (another panel's builder may own it).
-platform::graph::GraphNode& NodeOnce(platform::graph::Graph& graph, const std::string& name, bool& added) {
-    platform::graph::GraphNode* existing = graph.FindNode(name);
-    added = existing == nullptr;
-    return existing ? *existing : graph.AddNode(name);
-}
-
 void BuildGraph(platform::graph::Graph& graph) {
     const char* R = RewardScene::REWARD;
     auto list = [&](const std::string& name) {
@@ -571,18 +564,16 @@ void BuildGraph(platform::graph::Graph& graph) {
 
     HistoryGraph::Build(graph);
 
-    // Where the reward header's history button and the empty catalogue's notice lead.
-    bool added = false;
-    NodeOnce(graph, RewardTopPanelView::HISTORY_FIRST_NODE, added);
-    auto& history = NodeOnce(graph, RewardTopPanelView::HISTORY_SECOND_NODE, added);
-    if (added) {
-        history.HideOnEnter(R, "RewardListPanel").OnEnter([] {
+    // Where the reward header's history button and the empty catalogue's notice lead; another
+    // panel's builder may own these nodes already.
+    graph.JoinNode(RewardTopPanelView::HISTORY_FIRST_NODE);
+    if (auto* history = graph.AddNodeIfAbsent(RewardTopPanelView::HISTORY_SECOND_NODE)) {
+        history->HideOnEnter(R, "RewardListPanel").OnEnter([] {
             foundation::HomeGraphStateController::Instance().GotoNodeByName(HistoryGraph::FROM_REWARD);
         });
     }
-    auto& home = NodeOnce(graph, "DiaryMood/Close/Reset/Home", added);
-    if (added) {
-        home.HideOnEnter(R, "RewardListPanel").HideOnEnter(R, "RewardDetailPanel").HideOnEnter(R, "RewardCodePanel");
+    if (auto* home = graph.AddNodeIfAbsent("DiaryMood/Close/Reset/Home")) {
+        home->HideOnEnter(R, "RewardListPanel").HideOnEnter(R, "RewardDetailPanel").HideOnEnter(R, "RewardCodePanel");
     }
 }
 
