@@ -8,6 +8,7 @@
 #include "diary/statslist/StatsSummaryMoodDataView.h"
 #include "foundation/calendar/CalendarController.h"
 #include "foundation/errors/ErrorFactory.h"
+#include "foundation/localisation/LocalizeManager.h"
 #include "foundation/overlay/APILoading.h"
 #include "foundation/providers/PodProvider.h"
 #include "platform/chart/ChartView.h"
@@ -54,7 +55,10 @@ void StatsChartPanelView::OnHeld(DateTime held) {
 }
 
 void StatsChartPanelView::SetChartShown(bool shown) {
-    if (chart) chart->GetSceneObject().SetActive(shown);
+    if (!chart) return;
+    // In the user's variant, picked after the chart was built.
+    if (shown) chart->Options().emptyText = foundation::LocalizeManager::GetLocalize("stats_no_data_text");
+    chart->GetSceneObject().SetActive(shown);
 }
 
 void StatsChartPanelView::OnState(StatsPanelState state) {

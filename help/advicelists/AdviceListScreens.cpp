@@ -7,6 +7,7 @@
 #include "help/advicelists/AdviceCellView.h"
 #include "help/advicelists/AdviceListPanelView.h"
 #include "foundation/localisation/LocalizeManager.h"
+#include "foundation/localisation/LocalizedText.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -40,7 +41,10 @@ platform::ui::Text& Head(SceneObject& screen, const char* back, const std::strin
     AdviceLayout::Pill(screen, back, L("advice_back_button"), Theme::ButtonRole::Secondary, 260, M, M);
     platform::ui::Text& heading = Q::LeftLabel(screen, "Title", title, Role::Title, {COLUMN, 90}, M, M + 120);
     heading.SetBold(true);
-    Q::LeftLabel(screen, "Subtitle", L(subtitleKey), Role::Body, {COLUMN, 70}, M, M + 220, Theme::TEXT_SECONDARY);
+    platform::ui::Text& subtitle =
+        Q::LeftLabel(screen, "Subtitle", L(subtitleKey), Role::Body, {COLUMN, 70}, M, M + 220, Theme::TEXT_SECONDARY);
+    // The line speaks in the user's variant, which the home scene picks after this is built.
+    subtitle.GetSceneObject().AddComponent<foundation::LocalizedText>().key = subtitleKey;
     return heading;
 }
 

@@ -19,7 +19,7 @@
 #include "quiz/formresults/QuizFormResultPanelView.h"
 #include "quiz/formresults/QuizFormResultScreens.h"
 #include "quiz/shell/QuizLayout.h"
-#include "quiz/shell/QuizLocalizedText.h"
+#include "foundation/localisation/LocalizedText.h"
 #include "quiz/shell/QuizPanelView.h"
 #include "quiz/shell/QuizToppicPanelView.h"
 #include "quiz/situations/QuizSituationCategoryPanelView.h"
@@ -90,7 +90,7 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
             Q::W - Q::M - 200, Q::M);
     platform::ui::Text& subtitle = Q::LeftLabel(object, "Subtitle", Q::L("quiz_topic_subtitle"), Role::Body, {Q::COLUMN, 120},
                                                 Q::M, Q::M + 130, Theme::TEXT_SECONDARY);
-    subtitle.GetSceneObject().AddComponent<QuizLocalizedText>().key = "quiz_topic_subtitle";
+    subtitle.GetSceneObject().AddComponent<foundation::LocalizedText>().key = "quiz_topic_subtitle";
 
     // One card per kind of quiz: the forms, the life-skill tests under them, the chat quizzes last.
     constexpr float CARD_TOP = 340;
@@ -106,7 +106,7 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
     TopicCard(object, {"ChatCard", CHAT_TOP, CHAT_HEIGHT, "quiz_topic_chat_title", 8, "quiz_topic_chat_desc", 96, 160,
                        QuizSectionBuilder::TOPIC_CHAT_BUTTON, "quiz_topic_chat_button"})
         .GetSceneObject()
-        .AddComponent<QuizLocalizedText>()
+        .AddComponent<foundation::LocalizedText>()
         .key = "quiz_topic_chat_desc";
     screen.Hide(true);
     return view;

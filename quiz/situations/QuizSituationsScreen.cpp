@@ -1,5 +1,6 @@
 #include "quiz/situations/QuizSituationsScreen.h"
 
+#include "foundation/localisation/LocalizedText.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -52,7 +53,9 @@ QuizSituationCategoryPanelView& QuizSituationsScreen::Build(SceneObject& parent)
     platform::ui::UIView& screen = Q::Screen(parent, SCREEN);
     SceneObject& object = screen.GetSceneObject();
     auto& view = object.AddComponent<QuizSituationCategoryPanelView>();
-    List::ListHead(object, BACK_BUTTON, Q::L("quiz_topic_chat_title"), Q::L("quiz_situation_category_subtitle"));
+    platform::ui::Text& subtitle =
+        List::ListHead(object, BACK_BUTTON, Q::L("quiz_topic_chat_title"), Q::L("quiz_situation_category_subtitle")).subtitle;
+    subtitle.GetSceneObject().AddComponent<foundation::LocalizedText>().key = "quiz_situation_category_subtitle";
     SceneObject& list = Q::ListArea(object, "List", List::LIST_TOP, Q::M);
     view.cellObject = Cell();
     view.cellParent = list.GetComponent<platform::ui::ScrollView>()->Content();

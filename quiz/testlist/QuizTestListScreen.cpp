@@ -9,7 +9,7 @@
 #include "platform/ui/UIView.h"
 #include "quiz/shell/QuizLayout.h"
 #include "quiz/shell/QuizListLayout.h"
-#include "quiz/shell/QuizLocalizedText.h"
+#include "foundation/localisation/LocalizedText.h"
 #include "quiz/testlist/QuizTestListPanelView.h"
 
 #include <memory>
@@ -54,7 +54,7 @@ QuizTestListPanelView& QuizTestListScreen::Build(SceneObject& parent) {
     auto& view = object.AddComponent<QuizTestListPanelView>();
     platform::ui::Text& subtitle =
         List::ListHead(object, BACK_BUTTON, Q::L("quiz_topic_test_title"), Q::L("quiz_test_list_subtitle")).subtitle;
-    subtitle.GetSceneObject().AddComponent<QuizLocalizedText>().key = "quiz_test_list_subtitle";
+    subtitle.GetSceneObject().AddComponent<foundation::LocalizedText>().key = "quiz_test_list_subtitle";
     SceneObject& list = Q::ListArea(object, "List", List::LIST_TOP, Q::M);
     view.cells.cellObject = Cell();
     view.cells.contentTransform = list.GetComponent<platform::ui::ScrollView>()->Content();

@@ -90,6 +90,23 @@ TEST_F(AdviceSectionTest, TheNodesMoveTheSectionThroughItsScreens) {
     }
 }
 
+// The screens are built before the home scene picks the user's variant.
+TEST_F(AdviceSectionTest, EachScreensLineSpeaksInTheVariantPickedAfterItWasBuilt) {
+    Open();
+    auto shownSubtitle = [&] {
+        for (auto* text : runtime.Scenes().FindObjectsOfType<platform::ui::Text>()) {
+            if (text->GetSceneObject().Name() == "Subtitle" && text->GetSceneObject().ActiveInHierarchy()) return text->GetText();
+        }
+        return std::string();
+    };
+    foundation::LocalizeManager::ChangeLocalizeLanguage(foundation::LocalizeLanguageState::Female);
+    Go(AdviceSectionBuilder::ENTER_NODE);
+    EXPECT_EQ(shownSubtitle(), "อยากอ่านเรื่องไหน เลือกได้เลยค่ะ");
+    ASSERT_TRUE(Press("AdviceCategory1"));
+    EXPECT_EQ(shownSubtitle(), "เลือกบทความ แล้วปัดเพื่ออ่านทีละหน้านะคะ");
+    foundation::LocalizeManager::ChangeLocalizeLanguage(foundation::LocalizeLanguageState::Male);
+}
+
 TEST_F(AdviceSectionTest, LeavingAfterAnEntryFromStatisticsReturnsToTheStateThatWasLeft) {
     Open();
     foundation::PodProvider::Instance().Get<diary::StatsPanelPod>().SetCurrentStatePanelState(diary::StatsPanelState::StatsWeeklyChartPanel);
