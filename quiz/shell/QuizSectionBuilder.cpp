@@ -103,7 +103,7 @@ QuizToppicPanelView& BuildTopic(SceneObject& parent) {
                        QuizSectionBuilder::TOPIC_TEST_BUTTON, "quiz_topic_test_button"});
     constexpr float CHAT_TOP = TEST_TOP + TEST_HEIGHT + Theme::SPACE_L;
     constexpr float CHAT_HEIGHT = 440;
-    TopicCard(object, {"ChatCard", CHAT_TOP, CHAT_HEIGHT, "quiz_topic_chat_title", 8, "quiz_topic_chat_desc", 96, 160,
+    TopicCard(object, {"ChatCard", CHAT_TOP, CHAT_HEIGHT, "quiz_topic_chat_title", 8, "quiz_topic_chat_desc", 96, 120,
                        QuizSectionBuilder::TOPIC_CHAT_BUTTON, "quiz_topic_chat_button"})
         .GetSceneObject()
         .AddComponent<foundation::LocalizedText>()
