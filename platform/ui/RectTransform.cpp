@@ -226,7 +226,23 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return parentRect.Min() + Scale(parentRect.Size(), anchor);
 }
 
+bool RectTransform::UpToDate() const {
+    // A move to another parent bumps no version: each rect above this one is checked for it too,
+    // by pointer compares only, not the component look-ups of a full refresh.
+    const uint64_t version = UIVersion::Current();
+    for (const RectTransform* at = this;; at = at->cachedParent) {
+        const runtime::SceneObject& object = at->GetSceneObject();
+        if (at->dirty || at->refreshedVersion != version || at->refreshedParentObject != object.Parent() ||
+            (at->localPositionWritten && object.LocalPosition() != at->writtenLocalPosition)) {
+            return false;
+        }
+        if (!at->cachedParent) return true;
+        if (at->cachedParent->layoutVersion != at->cachedParentVersion) return false;
+    }
+}
+
 void RectTransform::Refresh() const {
+    if (UpToDate()) return;
     runtime::SceneObject& object = GetSceneObject();
     const RectTransform* parent = ParentRectTransform();
     Rect parentRect = parent ? parent->GetRect() : CanvasSpace::CanvasRect();
@@ -239,6 +255,8 @@ void RectTransform::Refresh() const {
         UIVersion::Bump();
     }
     if (!dirty && parent == cachedParent && parentVersion == cachedParentVersion) {
+        refreshedVersion = UIVersion::Current();
+        refreshedParentObject = object.Parent();
         return;
     }
 
@@ -258,6 +276,8 @@ void RectTransform::Refresh() const {
     cachedParent = parent;
     cachedParentVersion = parentVersion;
     dirty = false;
+    refreshedVersion = UIVersion::Current();
+    refreshedParentObject = object.Parent();
 }
 
 } // namespace platform::ui

@@ -87,6 +87,8 @@ private:
     void MarkDirty();
     // Recomputes the rect and the local position when this or the parent changed.
     void Refresh() const;
+    // Nothing this rect or any above it depends on changed since their last refresh.
+    bool UpToDate() const;
     runtime::Vector2 AnchorReference(const Rect& parentRect) const;
 
     runtime::Vector2 anchorMin{0.5f, 0.5f};
@@ -102,6 +104,10 @@ private:
     mutable uint64_t cachedParentVersion = 0;
     mutable runtime::Vector2 writtenLocalPosition;
     mutable bool localPositionWritten = false;
+    // The UI version and parent object of the last full refresh: while neither changed here nor in
+    // any rect above, the rect stands and the parents are not looked up again.
+    mutable uint64_t refreshedVersion = 0;
+    mutable const runtime::SceneObject* refreshedParentObject = nullptr;
 
     // What LateUpdate last saw of the scene object.
     runtime::Matrix2D seenWorld;

@@ -100,6 +100,31 @@ TEST(RectTransform, ChildFollowsParentResizeAndDirectPositionWritesAreReadBack) 
     ExpectNear(child.LocalPosition(), {350, 100}, "kept through a later resize");
 }
 
+// A move to another parent changes no setter and no UI version: the moved object and every
+// stretched object under it take the new parent's size (as a section moved into a smaller band).
+TEST(RectTransform, StretchedDescendantsTakeTheSizeOfANewParent) {
+    Runtime runtime;
+    auto& small = runtime.CreateObject("Small");
+    RectTransform::Of(small).SetSizeDelta({100, 50});
+    auto& large = runtime.CreateObject("Large");
+    RectTransform::Of(large).SetSizeDelta({300, 200});
+    auto& sectionObject = small.CreateChild("Section");
+    auto& section = RectTransform::Of(sectionObject);
+    section.Stretch();
+    auto& rowObject = sectionObject.CreateChild("Row");
+    auto& row = RectTransform::Of(rowObject);
+    row.Stretch();
+    auto& labelObject = rowObject.CreateChild("Label");
+    auto& label = RectTransform::Of(labelObject);
+    label.Stretch();
+    EXPECT_EQ(label.GetRect(), (Rect{-50, -25, 100, 50}));
+
+    sectionObject.SetParent(&large);
+    EXPECT_EQ(label.GetRect(), (Rect{-150, -100, 300, 200})) << "read first, from the deepest";
+    EXPECT_EQ(row.GetRect(), (Rect{-150, -100, 300, 200}));
+    EXPECT_EQ(section.GetRect(), (Rect{-150, -100, 300, 200}));
+}
+
 TEST(RectTransform, RootRectsLiveOnTheCanvasAndConvertToScreenSpace) {
     Runtime runtime;
     auto& object = runtime.CreateObject("Bar");
