@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Color.h"
+#include "platform/render/KeptCopies.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ public:
     // The picture halved `level` times (0: itself), made on first use: drawing much smaller
     // than the original samples a halved copy, which is fast and does not alias.
     cairo_surface_t* Level(int level) const;
+    // The picture as last drawn into device pixels (scaled, cut to its corners), by the Painter.
+    KeptCopies& Copies() const { return copies; }
 
 private:
     explicit Image(cairo_surface_t* surface);
@@ -43,6 +46,8 @@ private:
     int width = 0;
     int height = 0;
     mutable std::vector<cairo_surface_t*> levels; // levels[i] is level i + 1
+    // A picture is mostly shown at one or two sizes (a sprite in a list and enlarged).
+    mutable KeptCopies copies{4};
 };
 
 } // namespace platform::render

@@ -8,6 +8,7 @@
 
 #include "platform/render/CairoPath.h"
 #include "platform/render/Image.h"
+#include "platform/render/KeptCopies.h"
 #include "platform/render/ShadowCache.h"
 #include "platform/render/Surface.h"
 #include "platform/render/TextLayout.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int SHADOW_LAYERS = 4;
 constexpr long long MAX_CACHED_SHADOW_PIXELS = 2048LL * 2048LL;
+// Larger pictures (a full-screen backdrop at 2 Mpx and more) are drawn directly every time.
+constexpr double MAX_COPY_PIXELS = 2048.0 * 1024.0;
 
 cairo_matrix_t ToCairo(const Affine& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 Affine FromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -128,6 +131,50 @@ void Painter::FillRoundedRect(const Rect& rect, const CornerRadii& radii, const 
     FillPath(Path().AddRoundedRect(rect, radii), paint);
 }
 
+void Painter::FillRoundedRect(const Rect& rect, const CornerRadii& radii, Color color, KeptCopies& kept) {
+    float alpha = Alpha();
+    if (alpha <= 0.0f || rect.IsEmpty()) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double left = std::floor(m.xx * rect.x + m.x0) - 1, top = std::floor(m.yy * rect.y + m.y0) - 1;
+    double w = std::ceil(m.xx * rect.Right() + m.x0) + 1 - left, h = std::ceil(m.yy * rect.Bottom() + m.y0) + 1 - top;
+    // Only opaque: a translucent fill's coverage and alpha would be rounded twice through a copy.
+    if (color.a * alpha < 1.0f || radii.IsZero() || m.xy != 0.0 || m.yx != 0.0 || m.xx <= 0.0 || m.yy <= 0.0 ||
+        w * h > MAX_COPY_PIXELS) {
+        FillRoundedRect(rect, radii, Paint(color));
+        return;
+    }
+    cairo_matrix_t local = m;
+    local.x0 -= left;
+    local.y0 -= top;
+    const KeptCopies::Key key{local.xx, local.yy, local.x0, local.y0, rect.x, rect.y, rect.width, rect.height,
+                              radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft, color.r, color.g,
+                              color.b, color.a * alpha, w, h, 0, 0};
+    cairo_surface_t* copy = kept.Find(key);
+    if (!copy) {
+        copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+        if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(copy);
+            FillRoundedRect(rect, radii, Paint(color));
+            return;
+        }
+        cairo_t* target = cairo_create(copy);
+        cairo_set_matrix(target, &local);
+        SetCairoPath(target, Path().AddRoundedRect(rect, radii));
+        cairo_set_source_rgba(target, color.r, color.g, color.b, color.a * alpha);
+        cairo_fill(target);
+        cairo_destroy(target);
+        cairo_surface_flush(copy);
+        kept.Keep(key, copy);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, copy, left, top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void Painter::StrokeRoundedRect(const Rect& rect, const CornerRadii& radii, const Paint& paint, const StrokeStyle& stroke) {
     StrokePath(Path().AddRoundedRect(rect, radii), paint, stroke);
 }
@@ -214,13 +261,6 @@ void Painter::DrawImage(const Image& image, const Rect& dest, const ImageOptions
         drawn = {dest.x + (dest.width - w) * 0.5f, dest.y + (dest.height - h) * 0.5f, w, h};
     }
     const Rect& visible = options.fit == ImageFit::Cover ? dest : drawn;
-    cairo_save(cr);
-    if (options.corners.IsZero()) {
-        cairo_rectangle(cr, visible.x, visible.y, visible.width, visible.height);
-    } else {
-        AddPath(Path().AddRoundedRect(visible, options.corners));
-    }
-    cairo_clip(cr);
     // Bilinear sampling is fast and smooth down to half size; below that, sample a halved copy.
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -233,13 +273,75 @@ void Painter::DrawImage(const Image& image, const Rect& dest, const ImageOptions
     cairo_surface_t* source = image.Level(level);
     double levelX = static_cast<double>(image.Width()) / cairo_image_surface_get_width(source);
     double levelY = static_cast<double>(image.Height()) / cairo_image_surface_get_height(source);
-    cairo_translate(cr, drawn.x, drawn.y);
-    cairo_scale(cr, sx * levelX, sy * levelY);
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_pattern_t* pattern = cairo_get_source(cr);
-    // Pad, not none: the clip cuts the edge, so scaled edges stay sharp instead of fading out.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    auto clipToVisible = [&](cairo_t* target) {
+        if (options.corners.IsZero()) {
+            cairo_rectangle(target, visible.x, visible.y, visible.width, visible.height);
+        } else {
+            SetCairoPath(target, Path().AddRoundedRect(visible, options.corners));
+        }
+        cairo_clip(target);
+    };
+    auto paintSource = [&](cairo_t* target) {
+        cairo_translate(target, drawn.x, drawn.y);
+        cairo_scale(target, sx * levelX, sy * levelY);
+        cairo_set_source_surface(target, source, 0, 0);
+        cairo_pattern_t* pattern = cairo_get_source(target);
+        // Pad, not none: the clip cuts the edge, so scaled edges stay sharp instead of fading out.
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    };
+
+    // Drawn once into device pixels and then copied while only whole pixels move it: a scaled
+    // picture is not sampled again, nor are rounded corners cut again. The corners go into the copy
+    // only at full alpha, where coverage and alpha are not rounded twice.
+    bool scaled = m.xx * sx * levelX != 1.0 || m.yy * sy * levelY != 1.0;
+    bool cutInCopy = alpha >= 1.0;
+    if (m.xy == 0.0 && m.yx == 0.0 && m.xx > 0.0 && m.yy > 0.0 && (scaled || (cutInCopy && !options.corners.IsZero()))) {
+        double left = std::floor(m.xx * visible.x + m.x0) - 1, top = std::floor(m.yy * visible.y + m.y0) - 1;
+        double right = std::ceil(m.xx * visible.Right() + m.x0) + 1;
+        double bottom = std::ceil(m.yy * visible.Bottom() + m.y0) + 1;
+        double w = right - left, h = bottom - top;
+        if (w > 0 && h > 0 && w * h <= MAX_COPY_PIXELS) {
+            cairo_matrix_t local = m;
+            local.x0 -= left;
+            local.y0 -= top;
+            const CornerRadii& c = options.corners;
+            const KeptCopies::Key key{static_cast<double>(level), local.xx, local.yy, local.x0, local.y0, drawn.x,
+                                     drawn.y, drawn.width, drawn.height, visible.x, visible.y, visible.width,
+                                     visible.height, c.topLeft, c.topRight, c.bottomRight, c.bottomLeft,
+                                     cutInCopy ? 1.0 : 0.0, w, h};
+            cairo_surface_t* copy = image.Copies().Find(key);
+            if (!copy) {
+                copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+                if (cairo_surface_status(copy) == CAIRO_STATUS_SUCCESS) {
+                    cairo_t* target = cairo_create(copy);
+                    cairo_set_matrix(target, &local);
+                    if (cutInCopy) clipToVisible(target);
+                    paintSource(target);
+                    cairo_paint(target);
+                    cairo_destroy(target);
+                    cairo_surface_flush(copy);
+                    image.Copies().Keep(key, copy);
+                } else {
+                    cairo_surface_destroy(copy);
+                    copy = nullptr;
+                }
+            }
+            if (copy) {
+                cairo_save(cr);
+                if (!cutInCopy) clipToVisible(cr);
+                cairo_identity_matrix(cr);
+                cairo_set_source_surface(cr, copy, left, top);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                cairo_paint_with_alpha(cr, alpha);
+                cairo_restore(cr);
+                return;
+            }
+        }
+    }
+    cairo_save(cr);
+    clipToVisible(cr);
+    paintSource(cr);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }

@@ -20,6 +20,7 @@ typedef struct _cairo cairo_t;
 namespace platform::render {
 
 class Image;
+class KeptCopies;
 class ShadowCache;
 class Surface;
 class TextLayout;
@@ -63,6 +64,8 @@ public:
 
     void FillRect(const Rect& rect, const Paint& paint);
     void FillRoundedRect(const Rect& rect, const CornerRadii& radii, const Paint& paint);
+    // The same, copied from a copy kept in `kept` while only whole pixels move it (a card of a list).
+    void FillRoundedRect(const Rect& rect, const CornerRadii& radii, Color color, KeptCopies& kept);
     void StrokeRoundedRect(const Rect& rect, const CornerRadii& radii, const Paint& paint, const StrokeStyle& stroke);
     void FillEllipse(const Rect& bounds, const Paint& paint);
     void FillCircle(Point centre, float radius, const Paint& paint);

@@ -1,5 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,21 +42,34 @@ const Color SKY_BOTTOM = Color::FromHex("#FDF7FF");
 class Fingerprint {
 public:
     template <class T> Fingerprint& Add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) Mix(b);
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(uint64_t));
+        uint64_t word = 0;
+        std::memcpy(&word, &value, sizeof(T));
+        Mix(word);
         return *this;
     }
     Fingerprint& Add(const std::string& text) {
         Add(text.size());
-        for (char c : text) Mix(static_cast<unsigned char>(c));
+        size_t at = 0;
+        for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof(word));
+            Mix(word);
+        }
+        uint64_t rest = 0;
+        std::memcpy(&rest, text.data() + at, text.size() - at);
+        Mix(rest);
         return *this;
     }
     uint64_t Value() const { return hash; }
 
 private:
-    void Mix(unsigned char b) { hash = (hash ^ b) * 0x100000001b3ULL; }
+    // A word at a time; the shift carries high bits down, so that changes in two words' high bits
+    // cannot cancel.
+    void Mix(uint64_t word) {
+        hash = (hash ^ word) * 0x100000001b3ULL;
+        hash ^= hash >> 32;
+    }
     uint64_t hash = 0xcbf29ce484222325ULL;
 };
 
@@ -77,6 +92,16 @@ void DisabledLookOf(const ui::Graphic& graphic, const ui::Button& button, runtim
         return;
     }
     alpha *= Look::CONTENT_ALPHA;
+}
+
+// The exact types by their type's address first: a failed dynamic_cast walks the whole class
+// tree, and every component of every object is asked each frame.
+ui::Graphic* GraphicOf(runtime::Component& component) {
+    const std::type_info& type = typeid(component);
+    if (&type == &typeid(ui::Image)) return static_cast<ui::Image*>(&component);
+    if (&type == &typeid(ui::Text)) return static_cast<ui::Text*>(&component);
+    if (&type == &typeid(ui::RectTransform)) return nullptr;
+    return dynamic_cast<ui::Graphic*>(&component);
 }
 
 // Local rect coordinates (y up) to a frame with the rect's top-left corner at the origin and y
@@ -107,6 +132,15 @@ Rect ScreenBox(const Affine& frame, const Rect& local) {
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
     return {left, top, right - left, bottom - top};
+}
+
+// Whether ink in a frame's rect, widened by a little for antialiasing and hinting, reaches an area
+// of the screen.
+bool InkReaches(const Affine& frame, const Rect& ink, const Rect& area) {
+    if (ink.IsEmpty()) return false;
+    constexpr float MARGIN = 2.0f;
+    return Overlap(ScreenBox(frame, {ink.x - MARGIN, ink.y - MARGIN, ink.width + 2 * MARGIN, ink.height + 2 * MARGIN}),
+                   area);
 }
 
 } // namespace
@@ -172,7 +206,7 @@ void SceneRenderer::DrawArea(const std::vector<ui::UINode>& nodes, Surface& surf
     // measured box (Thai marks above and below a line) is never culled at the region's edge.
     float areaLeft = 0, areaTop = 0, areaRight = width, areaBottom = height;
     if (pixels) {
-        surface.ClearPixels(*pixels, BAR_COLOR);
+        CopyBackdrop(surface, *pixels);
         const Letterbox& fit = surface.Fit();
         constexpr float REACH = 96.0f;
         areaLeft = (pixels->x - fit.offsetX) / fit.scale - REACH;
@@ -180,11 +214,10 @@ void SceneRenderer::DrawArea(const std::vector<ui::UINode>& nodes, Surface& surf
         areaRight = (pixels->Right() - fit.offsetX) / fit.scale + REACH;
         areaBottom = (pixels->Bottom() - fit.offsetY) / fit.scale + REACH;
     } else {
-        surface.Clear(BAR_COLOR);
+        PaintBackdrop(surface);
     }
     Painter painter(surface);
     if (pixels) painter.ClipPixels(*pixels);
-    painter.FillRect({0, 0, width, height}, LinearGradient::Vertical(0, height, SKY_TOP, SKY_BOTTOM));
     for (const ui::UINode& node : nodes) {
         visibleLeft = std::max(0.0f, areaLeft);
         visibleTop = std::max(0.0f, areaTop);
@@ -201,6 +234,38 @@ void SceneRenderer::DrawArea(const std::vector<ui::UINode>& nodes, Surface& surf
     if (std::string error = painter.Error(); !error.empty()) runtime::Log::Error("Frame drawing failed: " + error);
 }
 
+void SceneRenderer::PaintBackdrop(Surface& surface) {
+    surface.Clear(BAR_COLOR);
+    Painter painter(surface);
+    float width = static_cast<float>(surface.LogicalWidth()), height = static_cast<float>(surface.LogicalHeight());
+    painter.FillRect({0, 0, width, height}, LinearGradient::Vertical(0, height, SKY_TOP, SKY_BOTTOM));
+}
+
+void SceneRenderer::CopyBackdrop(Surface& surface, const Rect& pixels) {
+    if (!backdrop || backdrop->PixelWidth() != surface.PixelWidth() || backdrop->PixelHeight() != surface.PixelHeight() ||
+        backdrop->LogicalWidth() != surface.LogicalWidth() || backdrop->LogicalHeight() != surface.LogicalHeight()) {
+        backdrop = std::make_unique<Surface>(surface.PixelWidth(), surface.PixelHeight(), surface.LogicalWidth(),
+                                             surface.LogicalHeight());
+        PaintBackdrop(*backdrop);
+        backdrop->Flush();
+    }
+    // Whole pixels of two surfaces of one size and format: rows copied as they are.
+    int left = std::clamp(static_cast<int>(pixels.x), 0, surface.PixelWidth());
+    int top = std::clamp(static_cast<int>(pixels.y), 0, surface.PixelHeight());
+    int right = std::clamp(static_cast<int>(std::ceil(pixels.Right())), left, surface.PixelWidth());
+    int bottom = std::clamp(static_cast<int>(std::ceil(pixels.Bottom())), top, surface.PixelHeight());
+    if (right <= left || bottom <= top) return;
+    surface.Flush();
+    unsigned char* to = cairo_image_surface_get_data(surface.Native());
+    const std::uint8_t* from = backdrop->Data();
+    const auto stride = static_cast<size_t>(surface.Stride());
+    const auto offset = static_cast<size_t>(left) * 4, bytes = static_cast<size_t>(right - left) * 4;
+    for (int y = top; y < bottom; ++y) {
+        std::memcpy(to + static_cast<size_t>(y) * stride + offset, from + static_cast<size_t>(y) * stride + offset, bytes);
+    }
+    cairo_surface_mark_dirty_rectangle(surface.Native(), left, top, right - left, bottom - top);
+}
+
 std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nodes, bool& unbounded) {
     std::vector<DrawnItem> items;
     unbounded = false;
@@ -212,7 +277,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
         if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
         runtime::SceneObject& object = *node.object;
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<ui::Graphic*>(&object.GetComponentAt(i));
+            auto* graphic = GraphicOf(object.GetComponentAt(i));
             if (!graphic || !graphic->IsEnabled()) continue;
             float alpha = node.alpha * graphic->Alpha();
             runtime::Color color = graphic->GetColor();
@@ -220,8 +285,8 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             if (alpha <= 0.0f) continue;
             // The exact types first: a failed dynamic_cast walks the whole class tree.
             const std::type_info& type = typeid(*graphic);
-            auto* image = type == typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
-            auto* text = type == typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
+            auto* image = &type == &typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
+            auto* text = &type == &typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
             if (!image && !text) {
                 image = dynamic_cast<ui::Image*>(graphic);
                 if (!image) text = dynamic_cast<ui::Text*>(graphic);
@@ -250,7 +315,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
                 print.Add(image->SpritePath());
                 if (image->HasSprite()) print.Add(reinterpret_cast<uintptr_t>(SpriteOf(*image).get()));
             } else {
-                const auto* field = text->GetSceneObject().GetComponentInParent<ui::InputField>();
+                const ui::InputField* field = node.field;
                 bool fieldText = field && field->TextComponent() == text;
                 bool caret = fieldText && field->IsFocused();
                 ui::TextMeasureRequest request = text->MeasureRequest();
@@ -336,8 +401,7 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
     bool outside = screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
                    screen.y >= visibleBottom;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        runtime::Component& component = object.GetComponentAt(i);
-        auto* graphic = dynamic_cast<ui::Graphic*>(&component);
+        auto* graphic = GraphicOf(object.GetComponentAt(i));
         if (!graphic || !graphic->IsEnabled()) continue;
         if (cullByInk) {
             auto ink = inkBounds.find(graphic);
@@ -347,7 +411,7 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
             }
         }
         // An image shows nothing outside its rect: culled before any framing.
-        if (outside && typeid(*graphic) == typeid(ui::Image)) {
+        if (outside && &typeid(*graphic) == &typeid(ui::Image)) {
             ++stats.culled;
             continue;
         }
@@ -372,7 +436,7 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
             }
             DrawImage(painter, *image, rect.width, rect.height, color, alpha);
         } else if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
-            DrawText(painter, *text, color, alpha);
+            DrawText(painter, *text, node.field, color, alpha);
         } else if (auto* painted = dynamic_cast<PaintedGraphic*>(graphic)) {
             painted->Paint(painter, rect.width, rect.height, alpha);
         }
@@ -397,7 +461,7 @@ void SceneRenderer::DrawImage(Painter& painter, const ui::Image& image, float wi
     if (!image.HasSprite()) {
         Color fill = ToRender(color).WithAlpha(alpha);
         if (radius > 0.0f) {
-            painter.FillRoundedRect(box, radius, fill);
+            painter.FillRoundedRect(box, radius, fill, shapes);
         } else {
             painter.FillRect(box, fill);
         }
@@ -413,9 +477,9 @@ void SceneRenderer::DrawImage(Painter& painter, const ui::Image& image, float wi
     painter.DrawImage(*sprite, box, options);
 }
 
-void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const runtime::Color& textColor, float alpha) {
+void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const ui::InputField* field,
+                             const runtime::Color& textColor, float alpha) {
     // What a person typed is shown as typed, never read as markup.
-    const auto* field = text.GetSceneObject().GetComponentInParent<ui::InputField>();
     bool fieldText = field && field->TextComponent() == &text;
     bool caret = fieldText && field->IsFocused();
     if (text.GetText().empty() && !caret) return;
@@ -441,6 +505,11 @@ void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const runti
         auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
         auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
         if (!caret && (maxX <= visibleLeft || minX >= visibleRight || maxY <= visibleTop || minY >= visibleBottom)) {
+            ++stats.culled;
+            return;
+        }
+        // A region is drawn: the glyphs' own ink decides, not the line box widened for marks.
+        if (cullByInk && !caret && !InkReaches(m, layout->InkBounds(), inkArea)) {
             ++stats.culled;
             return;
         }

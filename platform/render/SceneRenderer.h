@@ -9,6 +9,7 @@
 
 #include "platform/render/DamageTracker.h"
 #include "platform/render/ImageCache.h"
+#include "platform/render/KeptCopies.h"
 #include "platform/render/TintCache.h"
 
 namespace platform::runtime {
@@ -18,6 +19,7 @@ class Runtime;
 
 namespace platform::ui {
 class Image;
+class InputField;
 class Text;
 struct UINode;
 }
@@ -81,7 +83,13 @@ private:
     // The colour given, not the component's: a disabled button draws its own.
     void DrawImage(Painter& painter, const ui::Image& image, float width, float height, const runtime::Color& color,
                    float alpha);
-    void DrawText(Painter& painter, const ui::Text& text, const runtime::Color& color, float alpha);
+    // The letterbox bars and the sky: everything under the nodes.
+    static void PaintBackdrop(Surface& surface);
+    // The same within a rect of pixels, copied from the kept backdrop.
+    void CopyBackdrop(Surface& surface, const Rect& pixels);
+    // field: the input field the text may belong to (UINode::field).
+    void DrawText(Painter& painter, const ui::Text& text, const ui::InputField* field, const runtime::Color& color,
+                  float alpha);
     std::shared_ptr<const Image> SpriteOf(const ui::Image& image);
 
     ImageCache images;
@@ -103,6 +111,11 @@ private:
     std::unordered_map<const void*, Rect> inkByObject;
     bool cullByInk = false;
     Rect inkArea;
+    // The letterbox bars and the sky alone, at the size of the surface last drawn in regions: a
+    // region copies its part instead of filling the gradient again.
+    std::unique_ptr<Surface> backdrop;
+    // Rounded plain images as drawn at their sizes and colours (cards of a list share one).
+    KeptCopies shapes{16};
 };
 
 } // namespace platform::render

@@ -316,6 +316,17 @@ void TextLayout::BuildCharacterPieces() const {
     }
 }
 
+Rect TextLayout::InkBounds() const {
+    if (!inkMeasured) {
+        PangoRectangle ink;
+        pango_layout_get_extents(layout, &ink, nullptr);
+        inkBounds = {static_cast<float>(ink.x / PS + offset.x), static_cast<float>(ink.y / PS + offset.y),
+                     static_cast<float>(ink.width / PS), static_cast<float>(ink.height / PS)};
+        inkMeasured = true;
+    }
+    return inkBounds;
+}
+
 const std::vector<Rect>& TextLayout::CharacterBounds() const {
     BuildCharacterPieces();
     return characterBounds;

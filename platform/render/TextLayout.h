@@ -36,6 +36,9 @@ public:
 
     // The laid-out block (aligned in the box); its size is the text's measured size.
     Rect Bounds() const { return bounds; }
+    // Where the glyphs put ink, in the same coordinates; marks may reach past Bounds(). Made on
+    // first use.
+    Rect InkBounds() const;
     // An empty text still has one (empty) line, as tall as a line of its font.
     int LineCount() const { return static_cast<int>(lineStarts.size()); }
     // The index of each line's first character.
@@ -77,6 +80,8 @@ private:
     mutable std::vector<Piece> characterPieces;
     mutable std::vector<Rect> characterBounds;
     mutable bool charactersBuilt = false;
+    mutable Rect inkBounds;
+    mutable bool inkMeasured = false;
 };
 
 } // namespace platform::render

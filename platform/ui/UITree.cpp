@@ -4,10 +4,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace platform::ui {
 
@@ -23,21 +27,39 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void VisitObject(runtime::SceneObject& object, UINode node, const UITree::Visitor& visitor) {
     node.object = &object;
-    node.rect = object.GetComponent<RectTransform>();
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->IsEnabled()) {
-            node.alpha *= group->Alpha();
-            node.interactable = node.interactable && group->Interactable();
-            node.blocksRaycasts = node.blocksRaycasts && group->BlocksRaycasts();
+    node.rect = nullptr;
+    RectMask* mask = nullptr;
+    const InputField* field = nullptr;
+    // One pass over the components, the common exact types told by their type's address: a
+    // failed dynamic_cast walks the whole class tree, and this runs for every object every frame.
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        runtime::Component& component = object.GetComponentAt(i);
+        const std::type_info& type = typeid(component);
+        if (&type == &typeid(RectTransform)) {
+            if (!node.rect) node.rect = static_cast<RectTransform*>(&component);
+            continue;
+        }
+        if (&type == &typeid(Image) || &type == &typeid(Text)) continue;
+        if (auto* rect = dynamic_cast<RectTransform*>(&component)) {
+            if (!node.rect) node.rect = rect;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
+            if (group->IsEnabled()) {
+                node.alpha *= group->Alpha();
+                node.interactable = node.interactable && group->Interactable();
+                node.blocksRaycasts = node.blocksRaycasts && group->BlocksRaycasts();
+            }
+        } else if (auto* button = dynamic_cast<Button*>(&component)) {
+            if (button->IsEnabled()) node.disabledButton = button->Interactable() ? nullptr : button;
+        } else if (auto* found = dynamic_cast<RectMask*>(&component)) {
+            if (!mask) mask = found;
+        } else if (auto* input = dynamic_cast<InputField*>(&component)) {
+            if (!field) field = input;
         }
     }
-    for (const Button* button : object.GetComponents<Button>()) {
-        if (button->IsEnabled()) node.disabledButton = button->Interactable() ? nullptr : button;
-    }
+    if (field) node.field = field;
     if (node.rect) {
         // Lays the object out before its children read its world matrix.
         node.rect->GetRect();
-        auto* mask = object.GetComponent<RectMask>();
         if (mask && mask->IsEnabled()) {
             Rect own = node.rect->GetScreenRect();
             node.clipRect = node.clipped ? Intersect(node.clipRect, own) : own;
@@ -61,6 +83,7 @@ void UITree::Visit(runtime::Runtime& runtime, const Visitor& visitor) {
     for (Canvas* canvas : Canvas::RootCanvases(runtime)) {
         UINode root;
         root.canvas = canvas;
+        if (runtime::SceneObject* above = canvas->GetSceneObject().Parent()) root.field = above->GetComponentInParent<InputField>();
         VisitObject(canvas->GetSceneObject(), root, visitor);
     }
 }

@@ -14,6 +14,7 @@ namespace platform::ui {
 
 class Button;
 class Canvas;
+class InputField;
 class RectTransform;
 
 // One active object of a UI tree as drawing and hit testing see it.
@@ -30,6 +31,8 @@ struct UINode {
     // The nearest enabled button on the way (on it or above it) when that button's own
     // interactable flag is off: the object and what lies under it show the DisabledLook.
     const Button* disabledButton = nullptr;
+    // The nearest input field on the object or above it: its text shows as typed, with a caret.
+    const InputField* field = nullptr;
 };
 
 // Walks the root canvases back to front (Canvas::RootCanvases), each depth-first, parents

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/Image.h"
 #include "platform/render/ImageCache.h"
+#include "platform/render/KeptCopies.h"
 #include "platform/render/Painter.h"
 #include "platform/render/ShadowCache.h"
 #include "platform/render/Surface.h"
@@ -431,4 +433,59 @@ TEST(SnapshotTest, PerCharacterDrawingMatchesWholeDrawingWhenUnmoved) {
         }
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(whole.SavePng(SnapshotPath("letters")));
+}
+
+// Pictures and rounded cards are drawn once into device pixels and then copied: moved by whole
+// pixels or drawn again after another size, they show exactly what a fresh drawing shows, and a
+// kept card exactly what a direct fill shows.
+TEST(PainterTest, KeptCopiesDrawTheSameAsFreshDrawings) {
+    auto drawn = [](const auto& draw) {
+        auto s = std::make_unique<Surface>(240, 160, 240, 160);
+        s->Clear(Color::White());
+        {
+            Painter p(*s);
+            draw(p);
+        }
+        return s;
+    };
+    auto differing = [](const std::unique_ptr<Surface>& a, const std::unique_ptr<Surface>& b, int dx, int dy) {
+        int count = 0;
+        for (int y = 0; y + dy < b->PixelHeight() && y < a->PixelHeight(); ++y) {
+            for (int x = 0; x + dx < b->PixelWidth() && x < a->PixelWidth(); ++x) {
+                Color p = a->PixelAt(x, y), q = b->PixelAt(x + dx, y + dy);
+                if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) ++count;
+            }
+        }
+        return count;
+    };
+    std::string path = WriteTwoColourPng();
+    struct Case {
+        const char* name;
+        float alpha;
+        float scale;
+        float corners;
+    } const cases[] = {{"scaled, partly transparent", 0.8f, 0.75f, 12}, {"scaled", 1, 0.75f, 12},
+                       {"natural size", 1, 1, 12}, {"scaled, square corners", 1, 0.6f, 0}};
+    for (const Case& c : cases) {
+        auto at = [&](const Image& image, const Rect& dest) {
+            return drawn([&](Painter& p) { p.DrawImage(image, dest, {c.alpha, ImageFit::Stretch, CornerRadii(c.corners)}); });
+        };
+        std::unique_ptr<Image> kept = Image::LoadFile(path);
+        ASSERT_TRUE(kept);
+        const Rect first{10.25f, 7.5f, 200 * c.scale, 100 * c.scale};
+        std::unique_ptr<Surface> fresh = at(*Image::LoadFile(path), first);
+        EXPECT_EQ(differing(fresh, at(*kept, first), 0, 0), 0) << c.name;
+        EXPECT_EQ(differing(fresh, at(*kept, {first.x + 3, first.y + 1, first.width, first.height}), 3, 1), 0) << c.name;
+        const Rect other{first.x, first.y, first.width * 0.8f, first.height * 0.8f};
+        EXPECT_EQ(differing(at(*Image::LoadFile(path), other), at(*kept, other), 0, 0), 0) << c.name << ", resized";
+    }
+
+    KeptCopies cards(4);
+    for (const Color& colour : {Color::FromHex("#3366CC"), Color::FromHex("#3366CC").WithAlpha(0.7f)}) {
+        for (const Rect& card : {Rect{20.5f, 10.25f, 150, 80}, Rect{23.5f, 12.25f, 150, 80}, Rect{20.5f, 10.25f, 150, 80}}) {
+            auto direct = drawn([&](Painter& p) { p.FillRoundedRect(card, CornerRadii(16), Paint(colour)); });
+            auto copied = drawn([&](Painter& p) { p.FillRoundedRect(card, CornerRadii(16), colour, cards); });
+            EXPECT_EQ(differing(direct, copied, 0, 0), 0) << colour.a << " at " << card.x << ", " << card.y;
+        }
+    }
 }
