@@ -41,7 +41,7 @@ Value SubmitPointFunction::Run(const FunctionRequest& request) {
     CheckReference(type, reference);
 
     std::int64_t credited = environment.store.RunTransaction([&](store::Transaction& transaction) -> std::int64_t {
-        auto rules = transaction.Get("balances/point");
+        const auto& rules = transaction.Get("balances/point");
         if (!rules.Exists() || !rules.Get(type).IsMap()) {
             throw FunctionsError(GrpcStatus::FAILED_PRECONDITION, "No earning rule for " + type + ".");
         }
@@ -58,12 +58,12 @@ Value SubmitPointFunction::Run(const FunctionRequest& request) {
         }
         const std::string& period = field("type").AsString();
         const std::string userPath = "users/" + uid;
-        auto user = transaction.Get(userPath);
+        const auto& user = transaction.Get(userPath);
         if (!user.Exists()) throw FunctionsError(GrpcStatus::FAILED_PRECONDITION, "The user record does not exist.");
 
         const Timestamp now = environment.clock();
         const std::string counterPath = CounterPath(uid, type, reference);
-        auto counter = transaction.Get(counterPath);
+        const auto& counter = transaction.Get(counterPath);
         // The account's one welcome, whatever period an operator gave the rule.
         if (type == REGISTER && counter.Exists()) return 0;
         std::int64_t count = 0;   // awards already made in the current period

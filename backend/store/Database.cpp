@@ -133,11 +133,12 @@ void Database::Transaction(const std::function<void()>& fn) {
         --transactionDepth;
         return;
     }
-    ExecuteScript("BEGIN IMMEDIATE");
+    // Prepared once and kept, as every statement is: BEGIN and COMMIT run on every write.
+    Prepare("BEGIN IMMEDIATE").Execute();
     transactionDepth = 1;
     try {
         fn();
-        ExecuteScript("COMMIT");
+        Prepare("COMMIT").Execute();
         transactionDepth = 0;
     } catch (...) {
         transactionDepth = 0;

@@ -41,12 +41,23 @@ DocumentStore::DocumentSnapshot DocumentStore::ReadRow(const std::string& path) 
     Statement select = database.Prepare("SELECT fields, create_time, update_time FROM documents WHERE path = ?1");
     select.Bind(1, path);
     if (!select.Step()) return DocumentSnapshot::Missing(path);
+    const std::string_view text = select.ColumnView(0);
+    const Timestamp created = Timestamp::FromMicros(select.ColumnInt(1)), updated = Timestamp::FromMicros(select.ColumnInt(2));
+    auto known = decoded.find(path);
+    if (known != decoded.end() && known->second.text == text) return DocumentSnapshot(path, known->second.fields, created, updated);
+    ValueMap fields;
     try {
-        return DocumentSnapshot(path, Value::DecodeFields(select.ColumnView(0)),
-                                Timestamp::FromMicros(select.ColumnInt(1)), Timestamp::FromMicros(select.ColumnInt(2)));
+        fields = Value::DecodeFields(text);
     } catch (const std::invalid_argument& error) {
         throw Unreadable(path, error);
     }
+    if (known == decoded.end()) {
+        if (decoded.size() >= DECODED_ROWS) decoded.clear();
+        known = decoded.emplace(path, DecodedRow{}).first;
+    }
+    known->second.text.assign(text);
+    known->second.fields = fields;
+    return DocumentSnapshot(path, std::move(fields), created, updated);
 }
 
 std::vector<DocumentStore::DocumentSnapshot> DocumentStore::ReadCollection(const std::string& collectionPath) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace backend::store {
@@ -67,6 +68,17 @@ private:
     DocumentSnapshot ReadRow(const std::string& documentPath);
     std::vector<DocumentSnapshot> ReadCollection(const std::string& collectionPath);
     void Notify(const std::map<std::string, DocumentSnapshot>& changed);
+    void Forget(const std::string& documentPath) { decoded.erase(documentPath); }
+
+    // The fields of rows read lately with the stored text they were decoded from: a row whose
+    // text still matches is not decoded again. Only a match is served, so an entry left stale
+    // (by a rollback, another connection's write) is harmless. Guarded by the database lock.
+    struct DecodedRow {
+        std::string text;
+        ValueMap fields;
+    };
+    static constexpr std::size_t DECODED_ROWS = 64;
+    std::unordered_map<std::string, DecodedRow> decoded;
 
     Database& database;
     Clock clock;

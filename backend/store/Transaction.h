@@ -21,11 +21,13 @@ public:
     using QuerySpec = platform::backend::QuerySpec;
     using ValueMap = platform::backend::ValueMap;
 
-    DocumentSnapshot Get(const std::string& documentPath);
+    // Valid until this transaction writes that document.
+    const DocumentSnapshot& Get(const std::string& documentPath);
     std::vector<DocumentSnapshot> List(const std::string& collectionPath);
     std::vector<DocumentSnapshot> Query(const QuerySpec& query);
     // Replaces the whole document (creating it).
     void Set(const std::string& documentPath, const ValueMap& fields);
+    void Set(const std::string& documentPath, ValueMap&& fields);
     // Writes fields over the document as FieldMerge does, keeps the others (creating the document).
     void Merge(const std::string& documentPath, const ValueMap& fields);
     // Replaces the given top-level fields, keeps the others; FirestoreError NOT_FOUND when the
@@ -33,6 +35,7 @@ public:
     void Update(const std::string& documentPath, const ValueMap& fields);
     // Creates a document with a generated id; returns its full path.
     std::string Add(const std::string& collectionPath, const ValueMap& fields);
+    std::string Add(const std::string& collectionPath, ValueMap&& fields);
     // FirestoreError ALREADY_EXISTS when the document exists.
     void Create(const std::string& documentPath, const ValueMap& fields);
     void Delete(const std::string& documentPath);
@@ -43,7 +46,9 @@ public:
 private:
     friend class DocumentStore;
     explicit Transaction(DocumentStore& store) : store(store) {}
-    void Write(const std::string& documentPath, const ValueMap* fields);   // null fields: delete
+    // fresh: only when no row is there (false then, nothing written).
+    bool Write(const std::string& documentPath, ValueMap&& fields, bool fresh = false);
+    void Erase(const std::string& documentPath);
     // A document as this transaction sees it: its own write, else the row, read once.
     const DocumentSnapshot& Read(const std::string& documentPath);
 

@@ -87,4 +87,19 @@ Diary Diary::FromRow(const foundation::DbRow& row) {
                  row.Text("reason"), row.Text("note"));
 }
 
+Diary Diary::FromRow(const foundation::DbRowView& row) {
+    const auto timeColumn = row.Find("time");
+    // Anything but text fails in the row's own reading, with its own message.
+    foundation::DbDateTime stored =
+        row.HoldsText(timeColumn) ? ReadStoredTime(row.TextView(timeColumn)) : row.DateTime(timeColumn);
+    Diary diary;
+    diary.uid = row.Text(row.Find("uid"));
+    diary.userId = row.Text(row.Find("userId"));
+    diary.time = foundation::DeviceClock::ToLocal(stored);
+    diary.emote = row.Text(row.Find("emote"));
+    diary.reason = row.Text(row.Find("reason"));
+    diary.note = row.Text(row.Find("note"));
+    return diary;
+}
+
 } // namespace diary

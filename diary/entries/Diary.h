@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/database/DbRow.h"
+#include "foundation/database/DbRowView.h"
 #include "foundation/database/DbValue.h"
 #include "foundation/database/TableSchema.h"
 #include "foundation/dates/DateTime.h"
@@ -41,6 +42,8 @@ public:
     std::vector<foundation::DbValue> ToRow() const;
     // Throws foundation::LocalDatabaseError for a row of another shape.
     static Diary FromRow(const foundation::DbRow& row);
+    // The same, read in place from the row of a running query.
+    static Diary FromRow(const foundation::DbRowView& row);
 
     bool operator==(const Diary&) const = default;
     // The same account, moment, mood, reason and note, whatever the document ids.

@@ -26,12 +26,11 @@ bool IsUidTaken(const foundation::LocalDatabaseError& error) {
            error.ResultCode() == SQLITE_CONSTRAINT_UNIQUE;
 }
 
-std::vector<Diary> ToDiaries(const std::vector<foundation::DbRow>& rows) {
+// Each row straight into its record, with no row map in between.
+std::vector<Diary> ReadDiaries(foundation::LocalDatabase& db, const std::string& sql,
+                               const std::vector<foundation::DbValue>& parameters) {
     std::vector<Diary> entries;
-    entries.reserve(rows.size());
-    for (const foundation::DbRow& row : rows) {
-        entries.push_back(Diary::FromRow(row));
-    }
+    db.ReadRows(sql, parameters, [&entries](const foundation::DbRowView& row) { entries.push_back(Diary::FromRow(row)); });
     return entries;
 }
 } // namespace
@@ -65,8 +64,8 @@ void DiaryTable::CreateWithIndex() {
 
 std::vector<Diary> DiaryTable::ReadRange(const std::string& userId, TimePoint lower, TimePoint upper) {
     try {
-        return ToDiaries(db.QueryRows(RANGE_READ, {userId, foundation::DeviceClock::ToUniversal(lower),
-                                                   foundation::DeviceClock::ToUniversal(upper)}));
+        return ReadDiaries(db, RANGE_READ, {userId, foundation::DeviceClock::ToUniversal(lower),
+                                        foundation::DeviceClock::ToUniversal(upper)});
     } catch (const std::exception& error) {
         ready = false;
         Log::Error("Diary: the range read failed, asking the backend: " + MessageOf(error));
@@ -76,12 +75,12 @@ std::vector<Diary> DiaryTable::ReadRange(const std::string& userId, TimePoint lo
 
 std::optional<std::vector<Diary>> DiaryTable::ReadAccountRows(const std::string& userId) {
     try {
-        return ToDiaries(db.QueryRows(ACCOUNT_ROWS, {userId}));
+        return ReadDiaries(db, ACCOUNT_ROWS, {userId});
     } catch (const std::exception& error) {
         Repair("reading the account's rows failed: " + MessageOf(error));
     }
     try {
-        return ToDiaries(db.QueryRows(ACCOUNT_ROWS, {userId}));
+        return ReadDiaries(db, ACCOUNT_ROWS, {userId});
     } catch (const std::exception& error) {
         ready = false;
         Log::Error("Diary: the account's rows cannot be read after a repair: " + MessageOf(error));
@@ -199,7 +198,7 @@ bool DiaryTable::HasTable(const std::string& name) {
 
 bool DiaryTable::HoldsRowOf(const std::string& uid, const std::string& userId) {
     try {
-        for (const Diary& row : ToDiaries(db.QueryRows("SELECT * FROM Diary WHERE uid = ?", {uid}))) {
+        for (const Diary& row : ReadDiaries(db, "SELECT * FROM Diary WHERE uid = ?", {uid})) {
             if (row.userId == userId) {
                 return true;
             }

@@ -7,16 +7,18 @@
 
 namespace foundation {
 
-namespace {
-[[noreturn]] void WrongKind(const std::string& column, const char* wanted) {
+void DbRow::NoColumn(const std::string& column) {
+    throw LocalDatabaseError(SQLITE_ERROR, "no column \"" + column + "\" in the row");
+}
+
+void DbRow::WrongKind(const std::string& column, const char* wanted) {
     throw LocalDatabaseError(SQLITE_MISMATCH, "column \"" + column + "\" does not hold " + wanted);
 }
-} // namespace
 
 const DbValue& DbRow::Raw(const std::string& column) const {
     auto found = values.find(column);
     if (found == values.end()) {
-        throw LocalDatabaseError(SQLITE_ERROR, "no column \"" + column + "\" in the row");
+        NoColumn(column);
     }
     return found->second;
 }

@@ -22,6 +22,10 @@ public:
     DbDateTime DateTime(const std::string& column) const;
     const DbValue& Raw(const std::string& column) const;
 
+    // The failures of a read, shared with DbRowView.
+    [[noreturn]] static void NoColumn(const std::string& column);
+    [[noreturn]] static void WrongKind(const std::string& column, const char* wanted);
+
 private:
     std::map<std::string, DbValue> values;
 };

@@ -84,6 +84,8 @@ public:
         Fail(db, code, std::string("running \"") + sqlite3_sql(statement) + "\"");
     }
 
+    sqlite3_stmt* Handle() const { return statement; }
+
     DbRow Row() const {
         DbRow row;
         int count = sqlite3_column_count(statement);
@@ -223,6 +225,16 @@ std::vector<DbRow> LocalDatabase::QueryRows(const std::string& sql, const std::v
         rows.push_back(statement.Row());
     }
     return rows;
+}
+
+void LocalDatabase::ReadRows(const std::string& sql, const std::vector<DbValue>& parameters,
+                             const std::function<void(const DbRowView&)>& read) {
+    Statement statement(db, sql);
+    statement.Bind(parameters);
+    const DbRowView row(statement.Handle());
+    while (statement.Step()) {
+        read(row);
+    }
 }
 
 void LocalDatabase::Begin() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "foundation/database/DbRow.h"
+#include "foundation/database/DbRowView.h"
 #include "foundation/database/DbValue.h"
 #include "foundation/database/LocalDatabaseError.h"
 #include "foundation/database/TableRecord.h"
 #include "foundation/database/TableSchema.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,9 @@ public:
     // A statement without result rows, its parameters bound in order.
     void Execute(const std::string& sql, const std::vector<DbValue>& parameters = {});
     std::vector<DbRow> QueryRows(const std::string& sql, const std::vector<DbValue>& parameters = {});
+    // The same rows handed to read one by one in place, each valid only during its call.
+    void ReadRows(const std::string& sql, const std::vector<DbValue>& parameters,
+                  const std::function<void(const DbRowView&)>& read);
 
     template <TableRecord R> void CreateTable() { CreateTable(R::Schema()); }
     template <TableRecord R> void DropTable() { DropTable(R::Schema().name); }

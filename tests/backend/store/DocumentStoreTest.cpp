@@ -4,6 +4,7 @@
 #include "platform/backend/FirestoreError.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <limits>
 
@@ -281,4 +282,43 @@ TEST_F(StoreFixture, ReadsInATransactionFollowEveryWriteAfterThem) {
         EXPECT_EQ(t.Get("users/u1").Fields().size(), 1u);
     });
     EXPECT_EQ(store->Get("users/u1").Get("point"), Value(4));
+}
+
+// Decoded rows are kept for reuse, so a row changed behind the store's back (another connection,
+// the admin tool) or a write rolled back must still read as the row stored now.
+TEST_F(StoreFixture, ReadsShowTheStoredRowWhateverWasReadOrWrittenBefore) {
+    store->Set("balances/point", {{"v", 1}});
+    EXPECT_EQ(store->Get("balances/point").Get("v"), Value(1));
+    sqlite3_stmt* update = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db->Handle(), "UPDATE documents SET fields = ?1 WHERE path = 'balances/point'", -1, &update, nullptr),
+              SQLITE_OK);
+    const std::string two = Value::EncodeFields({{"v", 2}});
+    sqlite3_bind_text(update, 1, two.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    EXPECT_EQ(store->Get("balances/point").Get("v"), Value(2));
+
+    EXPECT_NE(Code([&] {
+        store->RunTransaction([&](Transaction& t) {
+            EXPECT_EQ(t.Get("balances/point").Get("v"), Value(2));
+            t.Set("balances/point", {{"v", 3}});
+            EXPECT_EQ(t.Get("balances/point").Get("v"), Value(3));
+            t.Update("balances/none", {{"x", 1}});   // NOT_FOUND rolls all back
+        });
+    }),
+              0);
+    EXPECT_EQ(store->Get("balances/point").Get("v"), Value(2));
+
+    // A document deleted and written again in one transaction is a new one.
+    const Timestamp created = store->Get("balances/point").CreateTime();
+    store->RunTransaction([&](Transaction& t) {
+        t.Set("balances/point", {{"v", 4}});
+        EXPECT_EQ(t.Get("balances/point").CreateTime(), created);
+        t.Delete("balances/point");
+        t.Set("balances/point", {{"v", 5}});
+    });
+    const DocumentSnapshot stored = store->Get("balances/point");
+    EXPECT_EQ(stored.Get("v"), Value(5));
+    EXPECT_GT(stored.CreateTime(), created);
+    EXPECT_EQ(stored.CreateTime(), stored.UpdateTime());
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 using diary::Diary;
 using diary::DiaryTable;
 using platform::runtime::LogLevel;
@@ -101,4 +103,70 @@ TEST_F(DiaryTableTest, MissingTableIsCreated) {
     db->DropTable("Diary");
     table.InsertNew(Diary("a2", "A", Day(2), "Happy", "r", "n"));
     EXPECT_EQ(Count("Diary"), 1u);
+}
+
+// Rows are read into their records in place; every row, odd ones too, must read as it does
+// through a row map, or fail with the same message.
+TEST_F(DiaryTableTest, RowsReadInPlaceAsThroughARowMap) {
+    using foundation::DbValue;
+    const std::string when = foundation::LocalDatabase::DateTimeText(foundation::DeviceClock::ToUniversal(Day(2)));
+    const std::string all = "uid TEXT PRIMARY KEY, userId TEXT, time TEXT, emote TEXT, reason TEXT, note TEXT";
+    struct Case {
+        const char* name;
+        std::string columns;
+        std::vector<DbValue> values;   // uid, userId, time, emote, reason, note
+        bool reads;
+    };
+    const Case cases[] = {
+        {"NULL texts", all, {std::string("n1"), std::string("A"), when, {}, {}, {}}, true},
+        {"columns in another order",
+         "note TEXT, time TEXT, userId TEXT, reason TEXT, emote TEXT, uid TEXT PRIMARY KEY",
+         {std::string("o1"), std::string("A"), when, std::string("Happy"), std::string("r"), std::string("n")}, true},
+        {"a column missing", "uid TEXT PRIMARY KEY, userId TEXT, time TEXT, emote TEXT, reason TEXT",
+         {std::string("m1"), std::string("A"), when, std::string("Happy"), std::string("r")}, false},
+        {"a bad time", all, {std::string("t1"), std::string("A"), std::string("yesterday"),
+                             std::string("Happy"), std::string("r"), std::string("n")}, false},
+        {"a NULL time", all, {std::string("t2"), std::string("A"), {}, std::string("Happy"), std::string("r"),
+                              std::string("n")}, false},
+        {"a number for a time", "uid TEXT PRIMARY KEY, userId TEXT, time, emote TEXT, reason TEXT, note TEXT",
+         {std::string("t3"), std::string("A"), std::int64_t{20240302}, std::string("Happy"),
+                                      std::string("r"), std::string("n")}, false},
+        {"a number for a text", "uid TEXT PRIMARY KEY, userId TEXT, time TEXT, emote, reason TEXT, note TEXT",
+         {std::string("x1"), std::string("A"), when, 2.5, std::string("r"),
+                                      std::string("n")}, false},
+    };
+    const char* names[] = {"uid", "userId", "time", "emote", "reason", "note"};
+    for (const Case& c : cases) {
+        db->DropTable("Diary");
+        db->Execute("CREATE TABLE Diary (" + c.columns + ")");
+        std::string insert = "INSERT INTO Diary (", marks;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            insert += std::string(i ? ", " : "") + names[i];
+            marks += i ? ", ?" : "?";
+        }
+        db->Execute(insert + ") VALUES (" + marks + ")", c.values);
+        auto read = [&](bool inPlace) -> std::variant<std::vector<Diary>, std::string> {
+            std::vector<Diary> entries;
+            try {
+                if (inPlace) {
+                    db->ReadRows(DiaryTable::ACCOUNT_ROWS, {std::string("A")},
+                                 [&](const foundation::DbRowView& row) { entries.push_back(Diary::FromRow(row)); });
+                } else {
+                    for (const auto& row : db->QueryRows(DiaryTable::ACCOUNT_ROWS, {std::string("A")})) {
+                        entries.push_back(Diary::FromRow(row));
+                    }
+                }
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+            return entries;
+        };
+        const auto inPlace = read(true);
+        EXPECT_EQ(inPlace, read(false)) << c.name;
+        EXPECT_EQ(std::holds_alternative<std::vector<Diary>>(inPlace), c.reads) << c.name;
+    }
+    db->DropTable("Diary");
+    db->Execute("CREATE TABLE Diary (" + all + ")");
+    db->Execute("INSERT INTO Diary VALUES (?, ?, ?, NULL, NULL, NULL)", {std::string("n1"), std::string("A"), when});
+    EXPECT_EQ(table.ReadRange("A", Day(1), Day(3)), (std::vector<Diary>{Diary("n1", "A", Day(2), "", "", "")}));
 }
