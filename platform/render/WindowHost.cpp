@@ -1,5 +1,6 @@
 #include "platform/render/WindowHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -66,29 +67,50 @@ WindowHost::~WindowHost() {
     window.onError = nullptr;
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration LOOP_INTERVAL =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / WindowHost::LOOP_DRAWS_PER_SECOND));
+// A paced frame wakes up to a millisecond early or late; it still counts as one interval on.
+constexpr Clock::duration LOOP_SLACK = std::chrono::milliseconds(2);
+
+} // namespace
+
 int64_t WindowHost::Run(int64_t maxFrames) {
-    using Clock = std::chrono::steady_clock;
     runtime.SetClockMode(runtime::ClockMode::Real);
-    auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(runtime.FixedFrameSeconds()));
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(runtime.FixedFrameSeconds()));
     int64_t frames = 0;
     while (!runtime.App().QuitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
-        Clock::time_point deadline = Clock::now() + frameTime;
+        const Clock::time_point start = Clock::now();
         RunFrame();
         ++frames;
+        Clock::time_point deadline = start + NextFrameDelay();
+        const Clock::time_point soonest = start + frameTime;
         // Waiting on events rather than sleeping: input is handled as it comes, and a stream of
-        // mouse motion does not speed the frames up.
+        // mouse motion does not speed the frames up beyond the frame rate.
         for (Clock::time_point now = Clock::now(); now < deadline && !runtime.App().QuitRequested(); now = Clock::now()) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-            window.WaitEvent(static_cast<int>(left > 0 ? left : 1));
+            if (window.WaitEvent(static_cast<int>(left > 0 ? left : 1)) > 0) deadline = std::min(deadline, soonest);
         }
     }
     return frames;
 }
 
 void WindowHost::RunFrame() {
+    frameStart = Clock::now();
     window.PollEvents();
     if (runtime.App().QuitRequested()) return;
+    const uint64_t versionBefore = ui::UIVersion::Current();
+    const uint64_t pacedBefore = runtime.PacedChanges();
     runtime.Step(1);
+    const uint64_t changes = ui::UIVersion::Current() - versionBefore;
+    const runtime::IFrameStage* tweens = runtime.TweenStage();
+    // Loops may change anything; while they alone play, frames are drawn at their pace anyway.
+    const bool loopsPlay = tweens && tweens->LoopsOnly();
+    quietFrame = runtime.OnlyTimersAndLoopsRun() && (loopsPlay || changes <= runtime.PacedChanges() - pacedBefore);
     if (NeedsDraw()) Draw();
     bool wanted = ui::EventSystem::KeyboardRequested();
     if (wanted != textInputActive) {
@@ -97,16 +119,23 @@ void WindowHost::RunFrame() {
     }
 }
 
+Clock::duration WindowHost::NextFrameDelay() const {
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(runtime.FixedFrameSeconds()));
+    if (!quietFrame || exposed) return frameTime;
+    if (ui::UIVersion::Current() == drawnVersion) return LOOP_INTERVAL;
+    // A loop's change not drawn yet waits for the loops' next draw.
+    const runtime::IFrameStage* tweens = runtime.TweenStage();
+    if (tweens && tweens->LoopsOnly()) return std::max(frameTime, lastDraw + LOOP_INTERVAL - frameStart);
+    return frameTime;
+}
+
 bool WindowHost::NeedsDraw() const {
     if (exposed) return true;
     const runtime::IFrameStage* tweens = runtime.TweenStage();
     if (ui::UIVersion::Current() == drawnVersion && (!tweens || tweens->IsIdle())) return false;
-    if (tweens && tweens->LoopsOnly()) {
-        // A change waits at most one interval: it is drawn with the loops' next frame.
-        constexpr auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / LOOP_DRAWS_PER_SECOND));
-        return std::chrono::steady_clock::now() - lastDraw >= interval;
-    }
+    // A change waits at most one interval: it is drawn with the loops' next frame.
+    if (tweens && tweens->LoopsOnly()) return frameStart - lastDraw >= LOOP_INTERVAL - LOOP_SLACK;
     return true;
 }
 
@@ -136,7 +165,7 @@ void WindowHost::Draw() {
         drawnVersion = ui::UIVersion::Current();
         exposed = false;
         ++drawCount;
-        lastDraw = std::chrono::steady_clock::now();
+        lastDraw = frameStart;
     } catch (const std::exception& e) {
         // Tried again on the next change, not every frame.
         drawnVersion = ui::UIVersion::Current();

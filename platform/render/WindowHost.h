@@ -18,7 +18,9 @@ class Window;
 // scrolls at logical points, Escape the back key, typed text, Backspace and Enter), closing the
 // window quits the app, and a frame is drawn only when the UI changed, a tween is playing, or the
 // window was exposed or resized. While only endless tweens play, at most LOOP_DRAWS_PER_SECOND
-// frames a second are drawn. Main thread only; the window's callbacks are its own while it lives.
+// frames a second are drawn, and a frame in which nothing but such decoration changed (or nothing)
+// is followed by a wait until the next paced frame rather than by a step every frame; input cuts
+// that wait short. Main thread only; the window's callbacks are its own while it lives.
 class WindowHost {
 public:
     // The pace of the robot's poses: decoration looks the same at it and costs half.
@@ -35,6 +37,9 @@ public:
     // One frame without pacing: pending window events, a runtime step, a draw when needed.
     void RunFrame();
     bool NeedsDraw() const;
+    // How long after the start of the frame just run the next one starts: the runtime's frame
+    // time, or the loops' interval when that frame left nothing but decoration to show.
+    std::chrono::steady_clock::duration NextFrameDelay() const;
     int DrawCount() const { return drawCount; }
 
 private:
@@ -48,7 +53,12 @@ private:
     bool exposed = true;
     bool textInputActive = false;
     int drawCount = 0;
+    // Start of the frame being run and of the last one drawn: paced frames are timed by their
+    // starts, so the time a draw takes does not push the next one back an interval.
+    std::chrono::steady_clock::time_point frameStart;
     std::chrono::steady_clock::time_point lastDraw;
+    // Whether the last frame changed only decoration at its pace (or nothing).
+    bool quietFrame = false;
 };
 
 } // namespace platform::render

@@ -86,6 +86,7 @@ void Component::RefreshEnabledHook() {
         return;
     }
     enabledHooked = shouldBeEnabled;
+    if (shouldBeEnabled && !started) owner->GetRuntime().startScanDue = true;
     CallHook(*this, shouldBeEnabled ? &Component::OnEnable : &Component::OnDisable,
              shouldBeEnabled ? "OnEnable" : "OnDisable");
 }

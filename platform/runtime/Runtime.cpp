@@ -120,6 +120,12 @@ bool Runtime::IsIdle() const {
            (!tweenStage || tweenStage->IsIdle()) && destroyObjects.empty() && destroyComponents.empty();
 }
 
+bool Runtime::OnlyTimersAndLoopsRun() const {
+    return dispatcher.IsEmpty() && !input.HasPending() && !scenes->IsLoading() &&
+           (!tweenStage || tweenStage->IsIdle() || tweenStage->LoopsOnly()) && destroyObjects.empty() &&
+           destroyComponents.empty();
+}
+
 bool Runtime::PumpUntilIdle(int maxFrames) {
     for (int i = 0; i < maxFrames && !inFrame; ++i) {
         if (IsIdle()) {
@@ -234,7 +240,9 @@ void Runtime::RunTimers() {
 
 void Runtime::RunComponents() {
     size_t count = components.size();
-    if (unstartedCount > 0) {
+    if (unstartedCount > 0 && startScanDue) {
+        // Cleared first: a Start that enables another component asks for the next frame's scan.
+        startScanDue = false;
         for (size_t i = 0; i < count; ++i) {
             Component* component = components[i];
             if (component && !component->started && component->IsActiveAndEnabled()) {
@@ -266,6 +274,7 @@ void Runtime::RegisterComponent(Component& component) {
     component.updateSlot = components.size();
     components.push_back(&component);
     ++unstartedCount;
+    startScanDue = true;
 }
 
 void Runtime::ForgetComponent(Component& component) {

@@ -81,6 +81,15 @@ public:
     // playing tween), and nothing waiting for the end-of-frame sweep.
     bool PumpUntilIdle(int maxFrames = 600);
     bool IsIdle() const;
+    // Nothing waiting but timers and decoration: the dispatcher, input, scene loads and the sweep
+    // as in IsIdle, the tween stage idle or playing only endless loops; frame callbacks (timers,
+    // per-frame streams) may be registered. The window may then step at the decoration's pace:
+    // a callback sees every frame that runs, and what it changes on screen shows in the UI.
+    bool OnlyTimersAndLoopsRun() const;
+    // A change of decoration shown at its own pace (a figure's next pose); the window tells such
+    // frames from ones where something else changed. Main thread.
+    void NotePacedChange() { ++pacedChanges; }
+    uint64_t PacedChanges() const { return pacedChanges; }
     // Real-clock loop for the window: frames paced at the fixed frame time until Quit.
     void Run();
 
@@ -155,7 +164,11 @@ private:
     // Every live component, in the order added; destroyed ones leave a null until compaction.
     std::vector<Component*> components;
     size_t unstartedCount = 0;
+    // A component may have become startable since the last scan: one added, or one enabled on an
+    // active object. Without it the update stage does not look through every unstarted one.
+    bool startScanDue = false;
     bool componentsHaveHoles = false;
+    uint64_t pacedChanges = 0;
 
     std::vector<Handle<SceneObject>> destroyObjects;
     std::vector<Handle<Component>> destroyComponents;

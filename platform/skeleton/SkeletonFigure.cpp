@@ -5,6 +5,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/skeleton/FigureLoader.h"
 #include "platform/skeleton/FigurePainter.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIVersion.h"
 
 namespace platform::skeleton {
@@ -74,9 +75,22 @@ void SkeletonFigure::Update() {
     const double delta = GetRuntime().DeltaTime();
     sinceShownPose += delta;
     poseWaiting = state->Update(delta) || poseWaiting;
-    // A little slack so that two 60 Hz frames make one interval despite rounding.
-    if (poseWaiting && sinceShownPose >= POSE_INTERVAL_SECONDS - 1e-6) AskRedraw();
+    // Slack for the clock: two 60 Hz frames, or one frame of the window's paced wait, which
+    // wakes a millisecond early or late, make one interval.
+    if (poseWaiting && sinceShownPose >= POSE_INTERVAL_SECONDS - POSE_SLACK_SECONDS && Seen()) {
+        AskRedraw();
+        GetRuntime().NotePacedChange();
+    }
     RefreshBusy(IsActiveAndEnabled());
+}
+
+bool SkeletonFigure::Seen() const {
+    if (Alpha() <= 0) return false;
+    for (const runtime::SceneObject* object = &GetSceneObject(); object; object = object->Parent()) {
+        const auto* group = object->GetComponent<ui::CanvasGroup>();
+        if (group && group->Alpha() <= 0) return false;
+    }
+    return true;
 }
 
 void SkeletonFigure::AskRedraw() {

@@ -20,12 +20,14 @@ namespace platform::skeleton {
 // on track 0 is sent through Completed() during the update, on the main thread. While a one-shot
 // animation has not ended, the runtime does not count as idle. A moving pose is shown (painted,
 // and a redraw asked for) at most POSE_INTERVAL_SECONDS apart; a new figure or animation at once.
-// Main thread only.
+// A figure nobody can see (its tint or a group above it at alpha 0) asks for no redraws; its
+// pose still follows the clock and is shown on the first frame it can be seen. Main thread only.
 class SkeletonFigure : public render::PaintedGraphic {
 public:
     // A new pose is shown at most this often: the figure's calm motion reads the same at 30
     // poses a second. The pose itself follows the clock every frame, so completions see it exact.
     static constexpr double POSE_INTERVAL_SECONDS = 1.0 / 30;
+    static constexpr double POSE_SLACK_SECONDS = 0.002;
 
     SkeletonFigure() = default;
 
@@ -57,6 +59,8 @@ protected:
 
 private:
     void AskRedraw();
+    // Its tint and every group above it let it be seen.
+    bool Seen() const;
     // Keeps the runtime busy exactly while an active figure plays a one-shot.
     void RefreshBusy(bool active);
 

@@ -120,6 +120,12 @@ bool Tween::LinkGone() const {
     return linked && (!link.IsAlive() || link.IsPendingDestroy());
 }
 
+bool Tween::Resting() const {
+    if (!linked || loops >= 0) return false;
+    const runtime::SceneObject* object = link.Get();
+    return object && !object->ActiveInHierarchy();
+}
+
 void Tween::Advance(double scaledDelta, double unscaledDelta) {
     if (killed || !playing || completed) {
         return;

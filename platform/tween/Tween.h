@@ -77,6 +77,9 @@ private:
     // Manager-driven tweens only: advances by the frame's delta.
     void Advance(double scaledDelta, double unscaledDelta);
     bool LinkGone() const;
+    // An endless loop whose linked object is hidden: nobody sees it, so it waits where it is
+    // and asks for no frames until the object shows again.
+    bool Resting() const;
     void Locate(double position, long long& loop, double& local) const;
     double LoopStart(long long loop) const;
     double LoopEnd(long long loop) const;

@@ -39,7 +39,7 @@ void TweenManager::KillAll(bool complete) {
 size_t TweenManager::PlayingCount() const {
     size_t playing = 0;
     for (const auto& tween : tweens) {
-        if (!tween->nested && tween->IsPlaying()) {
+        if (!tween->nested && tween->IsPlaying() && !tween->Resting()) {
             ++playing;
         }
     }
@@ -68,7 +68,7 @@ void TweenManager::Tick(double scaledDelta, double unscaledDelta) {
             tween->Kill(false);
             continue;
         }
-        tween->Advance(scaledDelta, unscaledDelta);
+        if (!tween->Resting()) tween->Advance(scaledDelta, unscaledDelta);
     }
     std::erase_if(tweens, [](const std::shared_ptr<Tween>& t) { return t->killed || t->nested; });
 }

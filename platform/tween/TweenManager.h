@@ -28,7 +28,8 @@ public:
     Sequence& CreateSequence();
 
     void KillAll(bool complete = false);
-    // Tweens the manager drives that are playing (not paused, not complete, not killed).
+    // Tweens the manager drives that are playing (not paused, not complete, not killed), an
+    // endless loop on a hidden linked object left out.
     size_t PlayingCount() const;
     // Of those, the ones that end by themselves: endless loops are left out.
     size_t EndingCount() const;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "platform/render/Window.h"
@@ -134,4 +135,70 @@ TEST_F(WindowHostTest, EndlessLoopsAloneAreDrawnAtTheFigurePaceAndAnEndingTweenE
     const int ending = host.DrawCount();
     for (int i = 0; i < 5; ++i) host.RunFrame();
     EXPECT_EQ(host.DrawCount() - ending, 5);
+}
+
+namespace {
+
+// Changes its image every frame, as a scroll's fling does.
+class EveryFrame : public platform::runtime::Component {
+protected:
+    void Update() override {
+        auto* image = GetComponent<platform::ui::Image>();
+        auto color = image->GetColor();
+        color.r = color.r > 0.5f ? 0 : 1;
+        image->SetColor(color);
+    }
+};
+
+} // namespace
+
+TEST_F(WindowHostTest, AFrameThatLeftOnlyLoopsOrNothingWaitsForTheLoopsPaceAndAnyOtherChangeForTheNextFrame) {
+    if (!Window::HasDisplay()) GTEST_SKIP() << "no display (set DISPLAY, e.g. under xvfb-run)";
+    using std::chrono::milliseconds;
+    platform::ui::Image& box = Box(canvasObject, "Pulse", 0, 0, 200, 200, {1, 0, 0, 1});
+    Window window("window host pace test");
+    WindowHost host(runtime, renderer, window);
+    host.RunFrame();
+    host.RunFrame();
+    const auto paced = std::chrono::duration_cast<milliseconds>(host.NextFrameDelay()).count();
+    EXPECT_EQ(paced, 1000 / WindowHost::LOOP_DRAWS_PER_SECOND) << "nothing changed";
+
+    auto& tweens = platform::tween::TweenManager::Get();
+    auto alphaTo = [&box, &tweens](float alpha, float seconds) -> platform::tween::Tween& {
+        return tweens.To<float>([&box] { return box.GetColor().a; },
+                                [&box](float a) {
+                                    auto color = box.GetColor();
+                                    color.a = a;
+                                    box.SetColor(color);
+                                },
+                                alpha, seconds);
+    };
+    alphaTo(0, 10).SetLoops(-1);
+    const auto frameTime = std::chrono::duration_cast<milliseconds>(std::chrono::duration<double>(runtime.FixedFrameSeconds())).count();
+    for (int i = 0; i < 3; ++i) {
+        host.RunFrame();
+        EXPECT_GT(std::chrono::duration_cast<milliseconds>(host.NextFrameDelay()).count(), frameTime)
+            << "an endless loop alone waits for its next draw";
+    }
+
+    platform::tween::Tween& ending = alphaTo(0.5f, 10);
+    host.RunFrame();
+    const auto everyFrame = std::chrono::duration_cast<milliseconds>(host.NextFrameDelay()).count();
+    EXPECT_EQ(everyFrame, frameTime) << "a tween that ends";
+    ending.Kill();
+    host.RunFrame();
+    EXPECT_GT(std::chrono::duration_cast<milliseconds>(host.NextFrameDelay()).count(), frameTime);
+
+    // Work posted while the frame drains the queue waits for the next frame.
+    runtime.PostToMain([this] { runtime.PostToMain([] {}); });
+    host.RunFrame();
+    EXPECT_EQ(std::chrono::duration_cast<milliseconds>(host.NextFrameDelay()).count(), everyFrame) << "posted work";
+    host.RunFrame();
+
+    tweens.KillAll();
+    box.GetSceneObject().AddComponent<EveryFrame>();
+    host.RunFrame();
+    host.RunFrame();
+    EXPECT_EQ(std::chrono::duration_cast<milliseconds>(host.NextFrameDelay()).count(), everyFrame)
+        << "a change every frame that is not decoration";
 }

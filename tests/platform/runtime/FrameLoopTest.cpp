@@ -154,6 +154,34 @@ TEST(FrameLoop, ComponentOnInactiveObjectStartsWhenActivated) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Awake", "OnEnable", "Start@3", "Update@3"}));
 }
 
+TEST(FrameLoop, ComponentsStartWhicheverWayTheyBecomeActive) {
+    std::vector<std::string> enabled, reparented, byUpdate, starter;
+    Runtime runtime;
+    // Made first, so the trigger enables it in the update stage after the start scan has passed it.
+    SceneObject& late = runtime.CreateObject("late");
+    late.AddComponent<Recorder>(byUpdate).SetEnabled(false);
+    SceneObject& switched = runtime.CreateObject("switched");
+    switched.AddComponent<Recorder>(enabled).SetEnabled(false);
+    SceneObject& hidden = runtime.CreateObject("hidden");
+    hidden.SetActive(false);
+    SceneObject& moved = hidden.CreateChild("moved");
+    moved.AddComponent<Recorder>(reparented);
+    runtime.Step(3);
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
+    EXPECT_EQ(reparented, (std::vector<std::string>{"Awake"}));
+
+    switched.GetComponent<Recorder>()->SetEnabled(true);
+    moved.SetParent(nullptr);
+    SceneObject& trigger = runtime.CreateObject("trigger");
+    Recorder& first = trigger.AddComponent<Recorder>(starter);
+    first.onUpdate = [&] { late.GetComponent<Recorder>()->SetEnabled(true); };
+    runtime.Step(2);
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "Start@4", "Update@4",
+                                                 "Update@5"}));
+    EXPECT_EQ(reparented, (std::vector<std::string>{"Awake", "OnEnable", "Start@4", "Update@4", "Update@5"}));
+    EXPECT_EQ(byUpdate, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "Start@5", "Update@5"}));
+}
+
 TEST(FrameLoop, ExceptionInUpdateIsLoggedAndTheNextFrameStillRuns) {
     LogCapture log;
     std::vector<std::string> journal; // outlives the runtime, whose teardown runs OnDestroy

@@ -3,11 +3,13 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/skeleton/FigureLoader.h"
 #include "platform/skeleton/SkeletonFigure.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIVersion.h"
 #include "tests/platform/runtime/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace platform::skeleton;
@@ -59,6 +61,30 @@ TEST_F(SkeletonFigureTest, AMovingFigureAsksForARedrawAtMostThirtyTimesASecond) 
     }
     EXPECT_EQ(redraws, 30);
     EXPECT_EQ(poses, 60);
+}
+
+TEST_F(SkeletonFigureTest, AFigureNobodySeesAsksForNoRedrawAndShowsItsCurrentPoseWhenSeenAgain) {
+    ASSERT_TRUE(figure.SetAnimation(0, "Swing", true));
+    platform::runtime::SceneObject& screen = runtime.CreateObject("Screen");
+    figure.GetSceneObject().SetParent(&screen);
+    auto& group = platform::ui::CanvasGroup::Of(screen);
+    const struct {
+        const char* hiddenBy;
+        std::function<void(float)> setAlpha;
+    } cases[] = {{"its tint", [this](float a) { figure.SetAlpha(a); }},
+                 {"a group above it", [&group](float a) { group.SetAlpha(a); }}};
+    for (const auto& hidden : cases) {
+        runtime.Step(2);
+        hidden.setAlpha(0);
+        const uint64_t version = figure.PaintVersion();
+        const FigurePose before = figure.State()->Pose();
+        runtime.AdvanceMillis(300);
+        EXPECT_EQ(figure.PaintVersion(), version) << hidden.hiddenBy;
+        EXPECT_FALSE(figure.State()->Pose() == before) << "the pose still follows the clock";
+        hidden.setAlpha(1);
+        runtime.Step();
+        EXPECT_GT(figure.PaintVersion(), version) << hidden.hiddenBy;
+    }
 }
 
 TEST_F(SkeletonFigureTest, AOneShotReportsOnceKeepsTheRuntimeBusyUntilThenAndHoldsItsEnd) {

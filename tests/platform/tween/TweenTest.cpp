@@ -86,6 +86,30 @@ TEST_F(TweenFixture, DestroyingTheLinkedObjectKillsItsTweensWithoutCompleting) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenFixture, AnEndlessLoopOnAHiddenObjectRestsAndPlaysOnWhenShown) {
+    SceneObject& parent = runtime.CreateObject("panel");
+    SceneObject& pulse = runtime.CreateObject("pulse");
+    pulse.SetParent(&parent);
+    ValueTo(1, 1).SetLoops(-1).SetLink(pulse);
+    float ending = 0;
+    TweenHandle fade = Tweens::To([&] { return ending; }, [&](float v) { ending = v; }, 1.0f, 1.0f).SetLink(pulse);
+    runtime.Step(3);
+    parent.SetActive(false);
+    runtime.Step(1);
+    const float rested = value;
+    const float fading = ending;
+    EXPECT_FALSE(runtime.IsIdle()) << "a tween that ends plays on while hidden";
+    runtime.AdvanceMillis(1500);
+    EXPECT_EQ(value, rested) << "the hidden loop does not move";
+    EXPECT_GT(ending, fading);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_TRUE(runtime.IsIdle()) << "the hidden loop asks for no frames";
+    parent.SetActive(true);
+    EXPECT_FALSE(runtime.IsIdle());
+    runtime.Step(1);
+    EXPECT_NE(value, rested) << "it moves again on the first frame it is shown";
+}
+
 TEST_F(TweenFixture, KillWithCompleteJumpsToTheEnd) {
     int completions = 0;
     TweenHandle handle = ValueTo(5, 1).OnComplete([&] { ++completions; });
