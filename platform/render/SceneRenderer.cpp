@@ -182,6 +182,9 @@ DamageTracker::Damage SceneRenderer::DrawChanged(runtime::Runtime& runtime, Surf
     }
     // Every graphic is in inkBounds here: an unbounded one makes the frame whole.
     cullByInk = true;
+    if (keptLayouts.size() > 2 * inkBounds.size()) {
+        std::erase_if(keptLayouts, [&](const auto& kept) { return !inkBounds.contains(kept.first); });
+    }
     const Letterbox& fit = surface.Fit();
     for (const Rect& pixels : changed.pixels) {
         const auto scale = static_cast<float>(fit.scale);
@@ -304,8 +307,8 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             print.Add(rect.width).Add(rect.height).Add(alpha).Add(color.r).Add(color.g).Add(color.b).Add(color.a);
             print.Add(node.clipped);
             if (node.clipped) print.Add(node.clipRect.x).Add(node.clipRect.y).Add(node.clipRect.width).Add(node.clipRect.height);
-            ui::Rect screen = node.rect->GetScreenRect();
-            Rect bounds{screen.x, screen.y, screen.width, screen.height};
+            // The rect's screen box, from the frame already at hand.
+            Rect bounds = ScreenBox(frame, {0, 0, rect.width, rect.height});
             if (painted) {
                 print.Add(3).Add(painted->PaintVersion());
                 bounds = ScreenBox(frame, paintBounds);
@@ -483,9 +486,24 @@ void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const ui::I
     bool fieldText = field && field->TextComponent() == &text;
     bool caret = fieldText && field->IsFocused();
     if (text.GetText().empty() && !caret) return;
-    ui::TextMeasureRequest request = text.MeasureRequest();
-    if (fieldText) request.richText = false;
-    auto layout = layouts->Get(request.text, PangoTextMeasurer::StyleOf(request), request.boxWidth, request.boxHeight);
+    // In a region, a text whose fingerprint (everything its layout is made of) stayed keeps its layout.
+    const void* key = static_cast<const ui::Graphic*>(&text);
+    const DrawnItem* item = nullptr;
+    if (cullByInk) {
+        if (auto found = inkBounds.find(key); found != inkBounds.end()) item = &found->second;
+    }
+    std::shared_ptr<const TextLayout> layout;
+    float fontSize = 0;
+    if (auto kept = item ? keptLayouts.find(key) : keptLayouts.end(); kept != keptLayouts.end() && kept->second.print == item->print) {
+        layout = kept->second.layout;
+        fontSize = kept->second.fontSize;
+    } else {
+        ui::TextMeasureRequest request = text.MeasureRequest();
+        if (fieldText) request.richText = false;
+        layout = layouts->Get(request.text, PangoTextMeasurer::StyleOf(request), request.boxWidth, request.boxHeight);
+        fontSize = request.fontSize;
+        if (item) keptLayouts[key] = {item->print, layout, fontSize};
+    }
     Color color = ToRender(textColor).WithAlpha(alpha);
 
     std::vector<CharacterTransform> perCharacter;
@@ -536,7 +554,7 @@ void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const ui::I
             x = layout->CharacterByteOffset(index) == byte ? line.x : line.Right();
         }
     }
-    float caretWidth = std::max(2.0f, request.fontSize * 0.06f);
+    float caretWidth = std::max(2.0f, fontSize * 0.06f);
     // An empty field shows its placeholder where the text starts: the caret stands before it, with a
     // gap a glyph's side bearing cannot close.
     if (count == 0) x -= caretWidth * 3.0f;

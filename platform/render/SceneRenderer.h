@@ -29,6 +29,7 @@ namespace platform::render {
 class Painter;
 class PangoTextMeasurer;
 class Surface;
+class TextLayout;
 class TextLayoutCache;
 
 // Draws the UI trees of the loaded scenes with Cairo and Pango: the sky background, then the
@@ -114,6 +115,13 @@ private:
     // The letterbox bars and the sky alone, at the size of the surface last drawn in regions: a
     // region copies its part instead of filling the gradient again.
     std::unique_ptr<Surface> backdrop;
+    // The layout each text drew with in a region, under the fingerprint it had then.
+    struct KeptLayout {
+        uint64_t print = 0;
+        std::shared_ptr<const TextLayout> layout;
+        float fontSize = 0;
+    };
+    std::unordered_map<const void*, KeptLayout> keptLayouts;
     // Rounded plain images as drawn at their sizes and colours (cards of a list share one).
     KeptCopies shapes{16};
 };
