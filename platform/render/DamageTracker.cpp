@@ -35,35 +35,65 @@ bool ToPixels(const Rect& logical, const Letterbox& fit, int width, int height, 
 
 } // namespace
 
+size_t DamageTracker::IndexOf(const void* key) {
+    if (cursor < last.size() && last[cursor].key == key) return cursor++;
+    if (!byKeyBuilt) {
+        byKey.clear();
+        byKey.reserve(last.size());
+        for (size_t i = 0; i < last.size(); ++i) byKey.emplace(last[i].key, i);
+        byKeyBuilt = true;
+    }
+    auto found = byKey.find(key);
+    if (found == byKey.end()) return NONE;
+    cursor = found->second + 1;
+    return found->second;
+}
+
+const DrawnItem* DamageTracker::Previous(const void* key) {
+    size_t at = IndexOf(key);
+    return at == NONE ? nullptr : &last[at];
+}
+
+std::vector<DrawnItem> DamageTracker::Spare() {
+    std::vector<DrawnItem> items = std::move(spare);
+    items.clear();
+    return items;
+}
+
 DamageTracker::Damage DamageTracker::Update(std::vector<DrawnItem> items, bool unbounded, const Letterbox& fit,
                                             int pixelWidth, int pixelHeight) {
-    std::unordered_map<const void*, DrawnItem> now;
-    now.reserve(items.size());
-    for (DrawnItem& item : items) now[item.key] = item;
     Damage damage;
     bool wasKnown = known;
     known = !unbounded;
-    std::swap(last, now); // now: the last frame's
-    if (!wasKnown || unbounded) return damage;
-
-    std::vector<Rect> changed;
-    auto add = [&](const Rect& logical) {
-        Rect pixels;
-        if (ToPixels(logical, fit, pixelWidth, pixelHeight, pixels)) changed.push_back(pixels);
-    };
-    for (const auto& [key, item] : last) {
-        auto before = now.find(key);
-        if (before == now.end()) {
-            add(item.bounds);
-            continue;
+    changed.clear();
+    if (wasKnown && !unbounded) {
+        auto add = [&](const Rect& logical) {
+            Rect pixels;
+            if (ToPixels(logical, fit, pixelWidth, pixelHeight, pixels)) changed.push_back(pixels);
+        };
+        cursor = 0;
+        matched.assign(last.size(), 0);
+        for (const DrawnItem& item : items) {
+            size_t at = IndexOf(item.key);
+            if (at == NONE || matched[at]) {
+                add(item.bounds);
+                continue;
+            }
+            matched[at] = 1;
+            if (last[at].print != item.print) {
+                add(last[at].bounds);
+                add(item.bounds);
+            }
         }
-        if (before->second.print != item.print) {
-            add(before->second.bounds);
-            add(item.bounds);
+        for (size_t i = 0; i < last.size(); ++i) {
+            if (!matched[i]) add(last[i].bounds); // gone this frame
         }
-        now.erase(before);
     }
-    for (const auto& [key, item] : now) add(item.bounds); // gone this frame
+    spare = std::move(last);
+    last = std::move(items);
+    cursor = 0;
+    byKeyBuilt = false;
+    if (!wasKnown || unbounded) return damage;
 
     // Overlapping areas merge; past the limit, the two whose union grows least.
     for (bool merged = true; merged;) {
@@ -95,7 +125,7 @@ DamageTracker::Damage DamageTracker::Update(std::vector<DrawnItem> items, bool u
     for (const Rect& r : changed) total += Area(r);
     if (total > WHOLE_SHARE * static_cast<float>(pixelWidth) * static_cast<float>(pixelHeight)) return damage;
     damage.whole = false;
-    damage.pixels = std::move(changed);
+    damage.pixels = changed;
     return damage;
 }
 

@@ -33,12 +33,29 @@ public:
     Damage Update(std::vector<DrawnItem> items, bool unbounded, const Letterbox& fit, int pixelWidth, int pixelHeight);
     // The next Update answers whole (a new surface, an exposed window).
     void Forget() { known = false; }
+    // The last Update's item of a graphic, or null. Cheapest when asked in drawing order.
+    const DrawnItem* Previous(const void* key);
+    // The items of the last Update, in drawing order.
+    const std::vector<DrawnItem>& Items() const { return last; }
+    // An empty vector with the room of an earlier frame's items, to collect the next frame in.
+    std::vector<DrawnItem> Spare();
 
     static constexpr size_t MAX_REGIONS = 8;
     static constexpr float WHOLE_SHARE = 0.6f;
 
 private:
-    std::unordered_map<const void*, DrawnItem> last;
+    // The index in last of a graphic's item, or npos. Items mostly keep their order from frame
+    // to frame: the one after the last found is tried first, a map built only on a miss.
+    size_t IndexOf(const void* key);
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+
+    std::vector<DrawnItem> last;
+    std::vector<DrawnItem> spare;
+    size_t cursor = 0;
+    std::unordered_map<const void*, size_t> byKey;
+    bool byKeyBuilt = false;
+    std::vector<char> matched; // per item of last, while an Update compares
+    std::vector<Rect> changed;
     bool known = false;
 };
 

@@ -112,11 +112,6 @@ Affine FrameOf(const ui::RectTransform& rect) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
 }
@@ -166,24 +161,17 @@ DamageTracker::Damage SceneRenderer::DrawChanged(runtime::Runtime& runtime, Surf
     bool unbounded = false;
     std::vector<ui::UINode> nodes = ui::UITree::Collect(runtime);
     std::vector<DrawnItem> items = Collect(nodes, unbounded);
-    inkBounds.clear();
-    inkByObject.clear();
-    for (const DrawnItem& item : items) {
-        inkBounds.emplace(item.key, item);
-        const void* object = &static_cast<const ui::Graphic*>(item.key)->GetSceneObject();
-        auto [known, added] = inkByObject.emplace(object, item.bounds);
-        if (!added) known->second = Union(known->second, item.bounds);
-    }
+    size_t count = items.size();
     DamageTracker::Damage changed =
         damage.Update(std::move(items), unbounded, surface.Fit(), surface.PixelWidth(), surface.PixelHeight());
     if (changed.whole) {
         DrawArea(nodes, surface, nullptr);
         return changed;
     }
-    // Every graphic is in inkBounds here: an unbounded one makes the frame whole.
+    // Every graphic has its item here: an unbounded one makes the frame whole.
     cullByInk = true;
-    if (keptLayouts.size() > 2 * inkBounds.size()) {
-        std::erase_if(keptLayouts, [&](const auto& kept) { return !inkBounds.contains(kept.first); });
+    if (keptLayouts.size() > 2 * count) {
+        std::erase_if(keptLayouts, [&](const auto& kept) { return !damage.Previous(kept.first); });
     }
     const Letterbox& fit = surface.Fit();
     for (const Rect& pixels : changed.pixels) {
@@ -221,7 +209,8 @@ void SceneRenderer::DrawArea(const std::vector<ui::UINode>& nodes, Surface& surf
     }
     Painter painter(surface);
     if (pixels) painter.ClipPixels(*pixels);
-    for (const ui::UINode& node : nodes) {
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        const ui::UINode& node = nodes[n];
         visibleLeft = std::max(0.0f, areaLeft);
         visibleTop = std::max(0.0f, areaTop);
         visibleRight = std::min(width, areaRight);
@@ -232,7 +221,7 @@ void SceneRenderer::DrawArea(const std::vector<ui::UINode>& nodes, Surface& surf
             visibleRight = std::min(visibleRight, node.clipRect.XMax());
             visibleBottom = std::min(visibleBottom, node.clipRect.YMax());
         }
-        DrawNode(painter, node);
+        DrawNode(painter, node, n);
     }
     if (std::string error = painter.Error(); !error.empty()) runtime::Log::Error("Frame drawing failed: " + error);
 }
@@ -270,11 +259,15 @@ void SceneRenderer::CopyBackdrop(Surface& surface, const Rect& pixels) {
 }
 
 std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nodes, bool& unbounded) {
-    std::vector<DrawnItem> items;
+    std::vector<DrawnItem> items = damage.Spare();
+    items.reserve(damage.Items().size());
+    nodeItems.assign(nodes.size() + 1, 0);
     unbounded = false;
     uint64_t order = 0;
-    for (const ui::UINode& node : nodes) {
-        if (unbounded) break;
+    for (size_t n = 0; n < nodes.size(); ++n) {
+        const ui::UINode& node = nodes[n];
+        nodeItems[n] = items.size();
+        if (unbounded) continue;
         if (!node.rect || node.alpha <= 0.0f) continue;
         const ui::Rect& rect = node.rect->GetRect();
         if (rect.width <= 0.0f || rect.height <= 0.0f) continue;
@@ -335,9 +328,8 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
                     }
                 }
                 // Unchanged since the last frame: so is where its ink may reach.
-                if (auto before = inkBounds.find(graphic);
-                    before != inkBounds.end() && before->second.print == print.Value()) {
-                    items.push_back(before->second);
+                if (const DrawnItem* before = damage.Previous(graphic); before && before->print == print.Value()) {
+                    items.push_back(*before);
                     continue;
                 }
                 // Ink may reach past the box: a line wider than it, marks above and below, moved
@@ -371,6 +363,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             items.push_back({graphic, bounds, print.Value()});
         }
     }
+    nodeItems[nodes.size()] = items.size();
     return items;
 }
 
@@ -389,15 +382,22 @@ bool SceneRenderer::Snapshot(runtime::Runtime& runtime, const std::string& path,
     return false;
 }
 
-void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
+void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node, size_t index) {
     if (!node.rect || node.alpha <= 0.0f) return;
     runtime::SceneObject& object = *node.object;
     const ui::Rect& rect = node.rect->GetRect();
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
     if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) return;
+    // The node's items, in this frame's drawing order.
+    const DrawnItem* first = nullptr;
+    const DrawnItem* end = nullptr;
     if (cullByInk) {
-        auto ink = inkByObject.find(&object);
-        if (ink == inkByObject.end() || !Overlap(ink->second, inkArea)) return;
+        const std::vector<DrawnItem>& items = damage.Items();
+        first = items.data() + nodeItems[index];
+        end = items.data() + nodeItems[index + 1];
+        bool reaches = false;
+        for (const DrawnItem* item = first; item != end && !reaches; ++item) reaches = Overlap(item->bounds, inkArea);
+        if (!reaches) return;
     }
     bool framed = false;
     ui::Rect screen = node.rect->GetScreenRect();
@@ -406,9 +406,10 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* graphic = GraphicOf(object.GetComponentAt(i));
         if (!graphic || !graphic->IsEnabled()) continue;
+        const DrawnItem* item = nullptr;
         if (cullByInk) {
-            auto ink = inkBounds.find(graphic);
-            if (ink == inkBounds.end() || !Overlap(ink->second.bounds, inkArea)) {
+            item = std::find_if(first, end, [&](const DrawnItem& drawn) { return drawn.key == graphic; });
+            if (item == end || !Overlap(item->bounds, inkArea)) {
                 ++stats.culled;
                 continue;
             }
@@ -431,15 +432,22 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node) {
             painter.SetMatrix(frame);
             framed = true;
         }
-        if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
+        const std::type_info& type = typeid(*graphic);
+        auto* image = &type == &typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
+        auto* text = &type == &typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
+        if (!image && !text) {
+            image = dynamic_cast<ui::Image*>(graphic);
+            if (!image) text = dynamic_cast<ui::Text*>(graphic);
+        }
+        if (image) {
             if (screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
                 screen.y >= visibleBottom) {
                 ++stats.culled;
                 continue;
             }
             DrawImage(painter, *image, rect.width, rect.height, color, alpha);
-        } else if (auto* text = dynamic_cast<ui::Text*>(graphic)) {
-            DrawText(painter, *text, node.field, color, alpha);
+        } else if (text) {
+            DrawText(painter, *text, node.field, item, color, alpha);
         } else if (auto* painted = dynamic_cast<PaintedGraphic*>(graphic)) {
             painted->Paint(painter, rect.width, rect.height, alpha);
         }
@@ -481,17 +489,13 @@ void SceneRenderer::DrawImage(Painter& painter, const ui::Image& image, float wi
 }
 
 void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const ui::InputField* field,
-                             const runtime::Color& textColor, float alpha) {
+                             const DrawnItem* item, const runtime::Color& textColor, float alpha) {
     // What a person typed is shown as typed, never read as markup.
     bool fieldText = field && field->TextComponent() == &text;
     bool caret = fieldText && field->IsFocused();
     if (text.GetText().empty() && !caret) return;
     // In a region, a text whose fingerprint (everything its layout is made of) stayed keeps its layout.
     const void* key = static_cast<const ui::Graphic*>(&text);
-    const DrawnItem* item = nullptr;
-    if (cullByInk) {
-        if (auto found = inkBounds.find(key); found != inkBounds.end()) item = &found->second;
-    }
     std::shared_ptr<const TextLayout> layout;
     float fontSize = 0;
     if (auto kept = item ? keptLayouts.find(key) : keptLayouts.end(); kept != keptLayouts.end() && kept->second.print == item->print) {

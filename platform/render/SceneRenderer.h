@@ -78,9 +78,11 @@ public:
 private:
     // Draws inside the pixel rect, or everywhere when it is null.
     void DrawArea(const std::vector<ui::UINode>& nodes, Surface& surface, const Rect* pixels);
-    // What each graphic of the frame would draw, without drawing it.
+    // What each graphic of the frame would draw, without drawing it; nodeItems gets where each
+    // node's items start.
     std::vector<DrawnItem> Collect(const std::vector<ui::UINode>& nodes, bool& unbounded);
-    void DrawNode(Painter& painter, const ui::UINode& node);
+    // index: the node's place in the frame's nodes, for its items while a region is drawn.
+    void DrawNode(Painter& painter, const ui::UINode& node, size_t index);
     // The colour given, not the component's: a disabled button draws its own.
     void DrawImage(Painter& painter, const ui::Image& image, float width, float height, const runtime::Color& color,
                    float alpha);
@@ -88,9 +90,10 @@ private:
     static void PaintBackdrop(Surface& surface);
     // The same within a rect of pixels, copied from the kept backdrop.
     void CopyBackdrop(Surface& surface, const Rect& pixels);
-    // field: the input field the text may belong to (UINode::field).
-    void DrawText(Painter& painter, const ui::Text& text, const ui::InputField* field, const runtime::Color& color,
-                  float alpha);
+    // field: the input field the text may belong to (UINode::field); item: what it drew in the
+    // last frame that tracked changes, while a region is drawn.
+    void DrawText(Painter& painter, const ui::Text& text, const ui::InputField* field, const DrawnItem* item,
+                  const runtime::Color& color, float alpha);
     std::shared_ptr<const Image> SpriteOf(const ui::Image& image);
 
     ImageCache images;
@@ -105,11 +108,10 @@ private:
     float visibleTop = 0;
     float visibleRight = 0;
     float visibleBottom = 0;
-    // The items of the last frame that tracked its changes: where each graphic may put ink, so
-    // that a graphic wholly outside an area being drawn (logical) is not drawn at all, and an
-    // unchanged text is not measured again. The same by object, to pass over a node at once.
-    std::unordered_map<const void*, DrawnItem> inkBounds;
-    std::unordered_map<const void*, Rect> inkByObject;
+    // Where the items of each node of the frame start in the tracker's items (one more at the end):
+    // where each graphic may put ink, so that a graphic wholly outside an area being drawn
+    // (logical) is not drawn at all, and an unchanged text is not measured again.
+    std::vector<size_t> nodeItems;
     bool cullByInk = false;
     Rect inkArea;
     // The letterbox bars and the sky alone, at the size of the surface last drawn in regions: a
