@@ -36,7 +36,14 @@ bool ToPixels(const Rect& logical, const Letterbox& fit, int width, int height, 
 } // namespace
 
 size_t DamageTracker::IndexOf(const void* key) {
-    if (cursor < last.size() && last[cursor].key == key) return cursor++;
+    // A few ahead: a caller may ask for some graphics only (the texts).
+    constexpr size_t AHEAD = 4;
+    for (size_t at = cursor; at < last.size() && at < cursor + AHEAD; ++at) {
+        if (last[at].key == key) {
+            cursor = at + 1;
+            return at;
+        }
+    }
     if (!byKeyBuilt) {
         byKey.clear();
         byKey.reserve(last.size());

@@ -45,7 +45,7 @@ public:
 
 private:
     // The index in last of a graphic's item, or npos. Items mostly keep their order from frame
-    // to frame: the one after the last found is tried first, a map built only on a miss.
+    // to frame: the few after the last found are tried first, a map built only on a miss.
     size_t IndexOf(const void* key);
     static constexpr size_t NONE = static_cast<size_t>(-1);
 
