@@ -314,12 +314,11 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
                 const ui::InputField* field = node.field;
                 bool fieldText = field && field->TextComponent() == text;
                 bool caret = fieldText && field->IsFocused();
-                ui::TextMeasureRequest request = text->MeasureRequest();
-                if (fieldText) request.richText = false;
-                print.Add(2).Add(request.text).Add(request.fontFamily).Add(request.fontSize).Add(request.bold);
-                print.Add(request.richText).Add(request.wrap).Add(request.lineSpacing).Add(request.boxWidth);
-                print.Add(request.boxHeight).Add(static_cast<int>(request.alignment));
-                print.Add(static_cast<int>(request.verticalAlignment)).Add(caret);
+                // What its layout is made of (the box is the rect's size, above), read in place.
+                print.Add(2).Add(text->GetText()).Add(text->FontFamily()).Add(text->FontSize()).Add(text->Bold());
+                print.Add(text->RichText() && !fieldText).Add(text->Wrap()).Add(text->LineSpacing());
+                print.Add(static_cast<int>(text->Alignment())).Add(static_cast<int>(text->VerticalAlignment()));
+                print.Add(caret);
                 if (caret) print.Add(field->CaretPosition());
                 if (text->HasCharacterTransforms()) {
                     for (int c = 0; c < text->CharacterCount(); ++c) {
@@ -332,6 +331,8 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
                     items.push_back(*before);
                     continue;
                 }
+                ui::TextMeasureRequest request = text->MeasureRequest();
+                if (fieldText) request.richText = false;
                 // Ink may reach past the box: a line wider than it, marks above and below, moved
                 // characters. Widened by a line's height on every side and by any moved character.
                 float reach = request.fontSize * 1.5f + 8.0f;

@@ -25,7 +25,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void VisitObject(runtime::SceneObject& object, UINode node, const UITree::Visitor& visitor) {
+template <class Visitor> void VisitObject(runtime::SceneObject& object, UINode node, const Visitor& visitor) {
     node.object = &object;
     node.rect = nullptr;
     RectMask* mask = nullptr;
@@ -77,9 +77,7 @@ void VisitObject(runtime::SceneObject& object, UINode node, const UITree::Visito
     }
 }
 
-} // namespace
-
-void UITree::Visit(runtime::Runtime& runtime, const Visitor& visitor) {
+template <class Visitor> void VisitRoots(runtime::Runtime& runtime, const Visitor& visitor) {
     for (Canvas* canvas : Canvas::RootCanvases(runtime)) {
         UINode root;
         root.canvas = canvas;
@@ -88,9 +86,14 @@ void UITree::Visit(runtime::Runtime& runtime, const Visitor& visitor) {
     }
 }
 
+} // namespace
+
+void UITree::Visit(runtime::Runtime& runtime, const Visitor& visitor) { VisitRoots(runtime, visitor); }
+
 std::vector<UINode> UITree::Collect(runtime::Runtime& runtime) {
     std::vector<UINode> nodes;
-    Visit(runtime, [&](const UINode& node) { nodes.push_back(node); });
+    // Called every frame: the visitor inlined, not behind a std::function.
+    VisitRoots(runtime, [&](const UINode& node) { nodes.push_back(node); });
     return nodes;
 }
 
