@@ -248,6 +248,13 @@ void Painter::DrawShadow(const Rect& rect, const CornerRadii& radii, const Shado
     }
 }
 
+Rect Painter::ImageInk(const Image& image, const Rect& dest, ImageFit fit) {
+    if (fit != ImageFit::Contain || image.Width() <= 0 || image.Height() <= 0) return dest;
+    double s = std::min(dest.width / image.Width(), dest.height / image.Height());
+    auto w = static_cast<float>(image.Width() * s), h = static_cast<float>(image.Height() * s);
+    return {dest.x + (dest.width - w) * 0.5f, dest.y + (dest.height - h) * 0.5f, w, h};
+}
+
 void Painter::DrawImage(const Image& image, const Rect& dest, const ImageOptions& options) {
     double alpha = static_cast<double>(options.alpha) * Alpha();
     if (alpha <= 0.0 || dest.IsEmpty() || image.Width() <= 0 || image.Height() <= 0) return;

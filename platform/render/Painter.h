@@ -77,6 +77,8 @@ public:
     void DrawShadow(const Rect& rect, const CornerRadii& radii, const Shadow& shadow);
 
     void DrawImage(const Image& image, const Rect& dest, const ImageOptions& options = {});
+    // The part of dest that DrawImage may put ink in.
+    static Rect ImageInk(const Image& image, const Rect& dest, ImageFit fit);
 
     // The layout's box top-left at origin; perCharacter moves characters one by one.
     void DrawText(const TextLayout& layout, Point origin, Color color,

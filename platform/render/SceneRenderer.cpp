@@ -309,7 +309,14 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             } else if (image) {
                 print.Add(1).Add(image->CornerRadius()).Add(image->PreserveAspect()).Add(image->SpriteId());
                 print.Add(image->SpritePath());
-                if (image->HasSprite()) print.Add(reinterpret_cast<uintptr_t>(SpriteOf(*image).get()));
+                if (image->HasSprite()) {
+                    std::shared_ptr<const Image> sprite = SpriteOf(*image);
+                    print.Add(reinterpret_cast<uintptr_t>(sprite.get()));
+                    // A picture kept to its aspect leaves the rest of its rect bare.
+                    if (sprite && image->PreserveAspect()) {
+                        bounds = ScreenBox(frame, Painter::ImageInk(*sprite, {0, 0, rect.width, rect.height}, ImageFit::Contain));
+                    }
+                }
             } else {
                 const ui::InputField* field = node.field;
                 bool fieldText = field && field->TextComponent() == text;

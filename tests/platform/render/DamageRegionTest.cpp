@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "platform/render/Image.h"
+#include "platform/render/Painter.h"
+#include "platform/render/SpriteStore.h"
+
 
 namespace {
 
@@ -73,6 +77,31 @@ TEST_F(DamageRegionTest, OnlyChangedAreasAreDrawnAndTheyMatchAFullRedraw) {
     back.SetEnabled(false);
     runtime.Step();
     ExpectPartialEqualsFull();
+}
+
+TEST_F(DamageRegionTest, APictureKeptToItsAspectDamagesOnlyTheBandItShows) {
+    Box(canvasObject, "Back", 100, 100, 800, 900, BLUE);
+    // A wide picture in a tall rect: shown in a band across its middle.
+    Surface wide(40, 20, 40, 20);
+    {
+        platform::render::Painter painter(wide);
+        painter.FillCircle({20, 10}, 9, platform::render::Color{1, 0.8f, 0.2f, 1});
+    }
+    uint64_t id = platform::render::SpriteStore::Add(platform::render::Image::FromSurface(wide));
+    auto& picture = Box(canvasObject, "Picture", 200, 200, 400, 600, Color{1, 1, 1, 1});
+    picture.SetSpriteId(id);
+    picture.SetPreserveAspect(true);
+    runtime.Step();
+    renderer.DrawChanged(runtime, surface);
+
+    auto& rect = platform::ui::RectTransform::Of(picture.GetSceneObject());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + platform::runtime::Vector2{30, -7});
+    runtime.Step();
+    DamageTracker::Damage moved = ExpectPartialEqualsFull();
+    ASSERT_FALSE(moved.whole);
+    ASSERT_EQ(moved.pixels.size(), 1u);
+    EXPECT_LT(moved.pixels[0].height, 230) << "the band of 200 and the move, not the rect of 600";
+    platform::render::SpriteStore::Remove(id);
 }
 
 TEST_F(DamageRegionTest, ANewSurfaceOrAForgottenFrameIsDrawnWhole) {
