@@ -21,6 +21,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/DisabledLook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -106,9 +107,10 @@ ui::Graphic* GraphicOf(runtime::Component& component) {
 
 // Local rect coordinates (y up) to a frame with the rect's top-left corner at the origin and y
 // down, in screen space: what the Painter draws in.
-Affine FrameOf(const ui::RectTransform& rect) {
-    const ui::Rect& r = rect.GetRect();
-    runtime::Matrix2D m = rect.ScreenMatrix() * runtime::Matrix2D{1, 0, 0, -1, r.x, r.YMax()};
+// r: the rect just read from it, so laid out: its object's matrix is read without another check.
+Affine FrameOf(const ui::RectTransform& rect, const ui::Rect& r) {
+    runtime::Matrix2D screen = ui::CanvasSpace::ScreenFromCanvas() * rect.GetSceneObject().WorldMatrix();
+    runtime::Matrix2D m = screen * runtime::Matrix2D{1, 0, 0, -1, r.x, r.YMax()};
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
@@ -295,7 +297,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             }
             Fingerprint print;
             print.Add(++order);
-            Affine frame = FrameOf(*node.rect);
+            Affine frame = FrameOf(*node.rect, rect);
             print.Add(frame.xx).Add(frame.yx).Add(frame.xy).Add(frame.yy).Add(frame.x0).Add(frame.y0);
             print.Add(rect.width).Add(rect.height).Add(alpha).Add(color.r).Add(color.g).Add(color.b).Add(color.a);
             print.Add(node.clipped);
@@ -432,7 +434,7 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node, size_t in
         if (node.disabledButton) DisabledLookOf(*graphic, *node.disabledButton, color, alpha);
         if (alpha <= 0.0f) continue;
         if (!framed) {
-            Affine frame = FrameOf(*node.rect);
+            Affine frame = FrameOf(*node.rect, rect);
             // A collapsed object (a dialog at the start of its scale-in) shows nothing.
             if (std::fabs(frame.xx * frame.yy - frame.xy * frame.yx) < 1e-9) return;
             painter.Save();
