@@ -394,11 +394,8 @@ bool SceneRenderer::Snapshot(runtime::Runtime& runtime, const std::string& path,
 
 void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node, size_t index) {
     if (!node.rect || node.alpha <= 0.0f) return;
-    runtime::SceneObject& object = *node.object;
-    const ui::Rect& rect = node.rect->GetRect();
-    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
-    if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) return;
-    // The node's items, in this frame's drawing order.
+    // The node's items, in this frame's drawing order: in a region, most nodes end here, before
+    // their rects are read.
     const DrawnItem* first = nullptr;
     const DrawnItem* end = nullptr;
     if (cullByInk) {
@@ -409,6 +406,10 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node, size_t in
         for (const DrawnItem* item = first; item != end && !reaches; ++item) reaches = Overlap(item->bounds, inkArea);
         if (!reaches) return;
     }
+    runtime::SceneObject& object = *node.object;
+    const ui::Rect& rect = node.rect->GetRect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) return;
     bool framed = false;
     ui::Rect screen = node.rect->GetScreenRect();
     bool outside = screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
