@@ -9,6 +9,7 @@
 #include <exception>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/render/LinearGradient.h"
@@ -121,6 +122,16 @@ bool Overlap(const Rect& a, const Rect& b) {
 // The screen box around a rect of a graphic's frame.
 Rect ScreenBox(const Affine& frame, const Rect& local) {
     if (local.IsEmpty()) return {};
+    if (frame.xy == 0.0 && frame.yx == 0.0) {
+        // Neither rotated nor skewed (nearly every graphic, every frame): two corners decide.
+        auto left = static_cast<float>(frame.xx * local.x + frame.x0);
+        auto right = static_cast<float>(frame.xx * local.Right() + frame.x0);
+        auto top = static_cast<float>(frame.yy * local.y + frame.y0);
+        auto bottom = static_cast<float>(frame.yy * local.Bottom() + frame.y0);
+        if (right < left) std::swap(left, right);
+        if (bottom < top) std::swap(top, bottom);
+        return {left, top, right - left, bottom - top};
+    }
     Point corners[] = {frame.Apply({local.x, local.y}), frame.Apply({local.Right(), local.y}),
                        frame.Apply({local.x, local.Bottom()}), frame.Apply({local.Right(), local.Bottom()})};
     float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
