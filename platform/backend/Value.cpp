@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/TypedJsonReader.h"
+#include "platform/backend/TypedJsonWriter.h"
 
 #include <cmath>
 #include <limits>
@@ -255,11 +256,7 @@ std::string Value::ToTypedJson() const { return Dump(ToJson(*this, MAX_DEPTH)); 
 
 Value Value::FromTypedJson(std::string_view text) { return FromJson(Parse(text), MAX_DEPTH); }
 
-std::string Value::EncodeFields(const ValueMap& fields) {
-    Json object = Json::object();
-    for (const auto& [key, value] : fields) object[key] = ToJson(value, MAX_DEPTH - 1);
-    return Dump(object);
-}
+std::string Value::EncodeFields(const ValueMap& fields) { return WriteTypedFields(fields); }
 
 ValueMap Value::DecodeFields(std::string_view text) {
     if (std::optional<ValueMap> fields = ReadTypedFields(text)) return std::move(*fields);
