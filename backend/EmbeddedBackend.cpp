@@ -301,14 +301,19 @@ Value EmbeddedBackend::CallFunction(const std::string& sessionToken, const std::
     } catch (const std::invalid_argument& error) {
         throw FunctionsError(GrpcStatus::INVALID_ARGUMENT, error.what());
     }
-    std::optional<std::string> caller;
     try {
-        caller = CallerOf(sessionToken);
+        if (functions::CallableFunctions::RunsInOneTransaction(name)) {
+            // The session is read in the function's own transaction: one lock instead of two, and
+            // a session ended before the write began is refused.
+            return store->RunTransaction(
+                [&](store::Transaction&) { return functions->Call(CallerOf(sessionToken), name, data); });
+        }
+        std::optional<std::string> caller = CallerOf(sessionToken);
+        return functions->Call(caller, name, data);
     } catch (const store::DatabaseError& error) {
         platform::runtime::Log::Error(name + " failed: " + error.what());
         throw FunctionsError(error.GrpcCode(), "The backend could not complete the request.");
     }
-    return functions->Call(caller, name, data);
 }
 
 // ---- remote configuration ----

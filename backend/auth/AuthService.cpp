@@ -217,11 +217,20 @@ AuthService::AuthSession AuthService::OpenSession(const UserInfo& user) {
     return AuthSession{token, user};
 }
 
+std::string AuthService::SessionHash(const std::string& sessionToken) {
+    std::lock_guard lock(lastSessionMutex);
+    if (sessionToken != lastSessionToken) {
+        lastSessionHash = TokenHash(sessionToken);
+        lastSessionToken = sessionToken;
+    }
+    return lastSessionHash;
+}
+
 std::optional<AuthService::UserInfo> AuthService::UserForSession(const std::string& sessionToken) {
     if (sessionToken.empty()) return std::nullopt;
     auto read = database.Prepare("SELECT a.uid, COALESCE(a.email, ''), a.display_name, a.provider_id FROM auth_sessions s "
                                  "JOIN auth_accounts a ON a.uid = s.uid WHERE s.token_hash = ?1");
-    read.Bind(1, TokenHash(sessionToken));
+    read.Bind(1, SessionHash(sessionToken));
     if (!read.Step()) return std::nullopt;
     return UserInfo{read.ColumnText(0), read.ColumnText(1), read.ColumnText(2), read.ColumnText(3)};
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <mutex>
 #include <string>
 
 namespace backend::auth {
@@ -65,9 +66,14 @@ private:
     AuthSession OpenSession(const UserInfo& user);
     std::optional<UserInfo> ReadUser(const char* whereSql, const std::string& value);
     std::int64_t NowMicros() const;
+    // The hash the sessions table is keyed by; every call asks with the same token, so the last
+    // one is kept (in memory only, as the caller holds the token anyway).
+    std::string SessionHash(const std::string& sessionToken);
 
     store::Database& database;
     Clock clock;
+    std::mutex lastSessionMutex;
+    std::string lastSessionToken, lastSessionHash;
     platform::social::FacebookTokenVerifier facebookVerifier;
     platform::social::AppleTokenVerifier appleVerifier;
 };

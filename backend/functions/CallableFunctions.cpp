@@ -39,6 +39,10 @@ Value CallableFunctions::Call(const std::optional<std::string>& callerUid, const
     }
 }
 
+bool CallableFunctions::RunsInOneTransaction(const std::string& name) {
+    return name == SubmitPointFunction::NAME || name == RewardRedeemFunction::NAME;
+}
+
 Value CallableFunctions::Dispatch(const std::string& name, const FunctionRequest& request) {
     if (name == SubmitPointFunction::NAME) return submitPoint.Run(request);
     if (name == RewardRedeemFunction::NAME) return rewardRedeem.Run(request);

@@ -24,6 +24,9 @@ public:
 
     platform::backend::Value Call(const std::optional<std::string>& callerUid, const std::string& name,
                                   const platform::backend::Value& data);
+    // True for a function whose every store effect is one transaction, so a caller may open that
+    // transaction first (to read the session in it) without changing what the call does.
+    static bool RunsInOneTransaction(const std::string& name);
 
     FaultInjection& Faults() { return faults; }
     FunctionEnvironment& Environment() { return environment; }

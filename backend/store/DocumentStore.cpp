@@ -51,13 +51,18 @@ DocumentStore::DocumentSnapshot DocumentStore::ReadRow(const std::string& path) 
     } catch (const std::invalid_argument& error) {
         throw Unreadable(path, error);
     }
+    Remember(path, std::string(text), fields);
+    return DocumentSnapshot(path, std::move(fields), created, updated);
+}
+
+void DocumentStore::Remember(const std::string& path, std::string text, const ValueMap& fields) {
+    auto known = decoded.find(path);
     if (known == decoded.end()) {
         if (decoded.size() >= DECODED_ROWS) decoded.clear();
         known = decoded.emplace(path, DecodedRow{}).first;
     }
-    known->second.text.assign(text);
+    known->second.text = std::move(text);
     known->second.fields = fields;
-    return DocumentSnapshot(path, std::move(fields), created, updated);
 }
 
 std::vector<DocumentStore::DocumentSnapshot> DocumentStore::ReadCollection(const std::string& collectionPath) {

@@ -69,6 +69,8 @@ private:
     std::vector<DocumentSnapshot> ReadCollection(const std::string& collectionPath);
     void Notify(const std::map<std::string, DocumentSnapshot>& changed);
     void Forget(const std::string& documentPath) { decoded.erase(documentPath); }
+    // A row just written, so its next read finds it decoded.
+    void Remember(const std::string& documentPath, std::string text, const ValueMap& fields);
 
     // The fields of rows read lately with the stored text they were decoded from: a row whose
     // text still matches is not decoded again. Only a match is served, so an entry left stale

@@ -162,7 +162,13 @@ bool Transaction::Write(const std::string& path, ValueMap&& fields, bool fresh) 
         if (upsert.Step()) createTime = platform::backend::Timestamp::FromMicros(upsert.ColumnInt(0));
         upsert.Execute();
     }
-    store.Forget(path);
+    // Served only while the stored text still matches, so a rollback leaves nothing wrong behind.
+    // A fresh row (a new history entry) is seldom read back: it would only crowd the others out.
+    if (fresh) {
+        store.Forget(path);
+    } else {
+        store.Remember(path, std::move(encoded), fields);
+    }
     changed.insert_or_assign(path, DocumentSnapshot(path, std::move(fields), createTime, now));
     return true;
 }

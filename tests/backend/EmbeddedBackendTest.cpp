@@ -118,6 +118,25 @@ TEST_F(EmbeddedBackendTest, ClientCannotChangeTheCreditedBalance) {
     EXPECT_EQ(embedded->GetDocument(token, "users/" + user.uid).Get("point"), Value(50));
 }
 
+// The credit reads the session inside its own transaction; the one just used must still be
+// looked up afresh, so an ended session is refused on its very next call and nothing is written.
+TEST_F(EmbeddedBackendTest, AnEndedSessionIsRefusedAtOnceByTheFunctions) {
+    std::string token = SignUp("e@example.com");
+    std::string other = SignUp("f@example.com");
+    const std::string uid = embedded->ReloadUser(token).uid;
+    const Value credit(ValueMap{{"type", Value("register")}, {"reference", Value("")}});
+    embedded->CallFunction(token, "asia-east2", "v1_submitPoint", credit);
+    const Value balance = embedded->GetDocument(token, "users/" + uid).Get("point");
+    embedded->SignOut(token);
+    for (const char* name : {"v1_submitPoint", "v1_rewardRedeem"}) {
+        EXPECT_EQ(CodeOf<FunctionsError>([&] { embedded->CallFunction(token, "asia-east2", name, credit); }), 16) << name;
+    }
+    EXPECT_EQ(embedded->Store().Get("users/" + uid).Get("point"), balance);
+    // The other account's session still works, and does not revive the first.
+    EXPECT_NO_THROW(embedded->CallFunction(other, "asia-east2", "v1_submitPoint", credit));
+    EXPECT_EQ(CodeOf<FunctionsError>([&] { embedded->CallFunction(token, "asia-east2", "v1_submitPoint", credit); }), 16);
+}
+
 TEST_F(EmbeddedBackendTest, SessionIsKeptAcrossRunsUntilSignOutOrDeletion) {
     std::string token = SignUp("c@example.com");
     struct stat info {};

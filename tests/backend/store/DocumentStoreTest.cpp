@@ -230,6 +230,7 @@ TEST_F(StoreFixture, RolledBackTransactionLeavesNothingAndNestedCallsJoin) {
     EXPECT_EQ(Code([&] {
         store->RunTransaction([&](Transaction& t) {
             t.Set("users/u1", {{"point", 5}});
+            t.Merge("balances/point", {{"v", 2}});                            // a row that stays, as it was
             store->Set("users/u1/userHistoryPoints/h1", {{"point", 5}});   // joins
             t.Update("users/none", {{"x", 1}});                               // NOT_FOUND: all goes
         });
@@ -237,6 +238,7 @@ TEST_F(StoreFixture, RolledBackTransactionLeavesNothingAndNestedCallsJoin) {
               5);
     EXPECT_FALSE(store->Get("users/u1").Exists());
     EXPECT_FALSE(store->Get("users/u1/userHistoryPoints/h1").Exists());
+    EXPECT_EQ(store->Get("balances/point").Get("v"), Value(1));
     int result = store->RunTransaction([&](Transaction& t) {
         t.Set("users/u1", {{"point", 5}});
         return static_cast<int>(t.Get("users/u1").Get("point").AsInt());   // sees its own write
