@@ -2,6 +2,7 @@
 
 #include "platform/render/Painter.h"
 #include "platform/render/StrokeStyle.h"
+#include "platform/skeleton/KeptParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,15 +41,27 @@ bool PartBox(const PartData& part, const render::Affine& m, float& left, float& 
     return any;
 }
 
+// A part's fill and stroke in an opaque `color`, through the painter's transform.
+void DrawPart(render::Painter& painter, const PartData& part, const render::Color& color) {
+    if (const auto& g = part.gradient) {
+        painter.FillPath(part.outline, render::LinearGradient::Vertical(g->topY, g->bottomY, Times(g->top, color),
+                                                                        Times(g->bottom, color)));
+    } else if (part.fill) {
+        painter.FillPath(part.outline, Times(*part.fill, color));
+    }
+    if (part.stroke) painter.StrokePath(part.outline, Times(*part.stroke, color), render::StrokeStyle{part.strokeWidth});
+}
+
 // A pixel of antialiasing around every part.
 constexpr float AA = 1.0f;
 
 } // namespace
 
 void FigurePainter::Draw(render::Painter& painter, const FigureData& figure, const FigurePose& pose,
-                         const render::Rect& box, render::Color tint) {
+                         const render::Rect& box, render::Color tint, KeptParts* kept) {
     if (tint.a <= 0 || box.IsEmpty() || pose.PartColors().size() != figure.parts.size()) return;
     render::Affine fit = FitInto(figure, box);
+    if (kept && !kept->Begin(figure, painter, fit)) kept = nullptr;
     std::vector<render::Affine> world = pose.WorldTransforms(figure);
     // A part wholly outside the clip (a small area drawn again) is not drawn at all.
     const render::Rect clip = painter.ClipBox();
@@ -56,25 +69,25 @@ void FigurePainter::Draw(render::Painter& painter, const FigureData& figure, con
         const PartData& part = figure.parts[i];
         render::Color color = Times(pose.PartColors()[i], tint);
         if (color.a <= 0 || part.bone < 0 || static_cast<size_t>(part.bone) >= world.size()) continue;
+        if (!part.fill && !part.gradient && !part.stroke) continue;
         float left = 0, top = 0, right = 0, bottom = 0;
         if (!PartBox(part, fit * world[static_cast<size_t>(part.bone)], left, top, right, bottom) ||
             right + AA <= clip.x || left - AA >= clip.Right() || bottom + AA <= clip.y || top - AA >= clip.Bottom()) {
             continue;
         }
+        const render::Affine m = fit * world[static_cast<size_t>(part.bone)];
+        // A translucent part's fill and stroke blend one by one, not as one copy.
+        if (kept && (color.a * painter.Alpha() >= 1 || !part.stroke || (!part.fill && !part.gradient))) {
+            kept->Draw(painter, i, m, color, {left - AA, top - AA, right - left + 2 * AA, bottom - top + 2 * AA},
+                       [&part](render::Painter& target, render::Color opaque) { DrawPart(target, part, opaque); });
+            continue;
+        }
         painter.Save();
         // A bone scaled to nothing hides its parts until the Restore.
-        painter.Transform(fit * world[static_cast<size_t>(part.bone)]);
+        painter.Transform(m);
         painter.MultiplyAlpha(color.a);
         color.a = 1;
-        if (const auto& g = part.gradient) {
-            painter.FillPath(part.outline, render::LinearGradient::Vertical(g->topY, g->bottomY, Times(g->top, color),
-                                                                            Times(g->bottom, color)));
-        } else if (part.fill) {
-            painter.FillPath(part.outline, Times(*part.fill, color));
-        }
-        if (part.stroke) {
-            painter.StrokePath(part.outline, Times(*part.stroke, color), render::StrokeStyle{part.strokeWidth});
-        }
+        DrawPart(painter, part, color);
         painter.Restore();
     }
 }

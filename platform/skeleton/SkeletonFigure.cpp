@@ -23,6 +23,7 @@ void SkeletonFigure::SetFigure(std::shared_ptr<const FigureData> figure) {
         return;
     }
     state.emplace(std::move(figure));
+    kept.Clear();
     state->onComplete = [this](const TrackCompletion& completion) { completed.OnNext(completion); };
     AskRedraw();
     RefreshBusy(IsActiveAndEnabled());
@@ -49,7 +50,7 @@ std::string SkeletonFigure::CurrentAnimation() const {
 void SkeletonFigure::Paint(render::Painter& painter, float width, float height, float alpha) const {
     if (!state) return;
     render::Color tint{GetColor().r, GetColor().g, GetColor().b, alpha};
-    FigurePainter::Draw(painter, state->Figure(), shownPose, {0, 0, width, height}, tint);
+    FigurePainter::Draw(painter, state->Figure(), shownPose, {0, 0, width, height}, tint, &kept);
 }
 
 bool SkeletonFigure::PaintBounds(float width, float height, render::Rect& bounds) const {

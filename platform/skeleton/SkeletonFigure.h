@@ -5,6 +5,7 @@
 #include "platform/rx/Subject.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/FigureData.h"
+#include "platform/skeleton/KeptParts.h"
 #include "platform/skeleton/TrackCompletion.h"
 
 #include <cstdint>
@@ -77,6 +78,8 @@ private:
     mutable uint64_t boundsVersion = 0;
     mutable float boundsWidth = -1, boundsHeight = -1;
     mutable float boundsAlpha = -1;
+    // The parts as last drawn, copied at each pose.
+    mutable KeptParts kept;
     rx::Subject<TrackCompletion> completed;
     std::optional<uint64_t> busyCallback;
 };
