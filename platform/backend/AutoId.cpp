@@ -13,8 +13,12 @@ namespace {
 // a document write's encoding. A forked child never reuses its parent's bytes.
 class RandomPool {
 public:
+    // Once per id: a process id read per byte would cost more than the source call saved.
+    void StartId() {
+        if (owner != ::getpid()) Refill();
+    }
     unsigned char Next() {
-        if (at == sizeof(bytes) || owner != ::getpid()) Refill();
+        if (at == sizeof(bytes)) Refill();
         return bytes[at++];
     }
 
@@ -39,6 +43,7 @@ std::string AutoId::Generate() {
     thread_local RandomPool pool;
     std::string id;
     id.reserve(LENGTH);
+    pool.StartId();
     while (id.size() < static_cast<std::size_t>(LENGTH)) {
         unsigned char byte = pool.Next();
         if (byte < LIMIT) id += ALPHABET[byte % ALPHABET_SIZE];
