@@ -84,23 +84,21 @@ Database::~Database() {
     if (handle) sqlite3_close_v2(handle);
 }
 
-sqlite3_stmt* Database::TakeCached(std::string_view sql) {
-    auto it = cache.find(sql);
-    if (it == cache.end() || it->second.empty()) return nullptr;
-    sqlite3_stmt* statement = it->second.back();
-    it->second.pop_back();
+sqlite3_stmt* Database::TakeCached(std::string_view sql, CacheSlot*& slot) {
+    auto it = cache.find(sql);   // no key string built for a statement seen before
+    if (it == cache.end()) it = cache.emplace(std::string(sql), CacheSlot{}).first;
+    slot = &it->second;
+    if (slot->empty()) return nullptr;
+    sqlite3_stmt* statement = slot->back();
+    slot->pop_back();
     return statement;
 }
 
-void Database::ReturnCached(sqlite3_stmt* statement) {
+void Database::ReturnCached(sqlite3_stmt* statement, CacheSlot* slot) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    std::string_view sql = sqlite3_sql(statement);
-    auto it = cache.find(sql);   // no key string built for a statement seen before
-    if (it == cache.end()) it = cache.emplace(std::string(sql), std::vector<sqlite3_stmt*>{}).first;
-    auto& slot = it->second;
-    if (slot.size() < 4) {
-        slot.push_back(statement);
+    if (slot->size() < 4) {
+        slot->push_back(statement);
     } else {
         sqlite3_finalize(statement);
     }

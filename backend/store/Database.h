@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -61,15 +62,22 @@ private:
     static void CreatePrivateFile(const std::filesystem::path& path);
     // sqlite3_open_v2 with flags, extended codes and the busy timeout; throws DatabaseError.
     void OpenHandle(int flags);
-    // Prepared statements are kept for reuse by their SQL text (under the lock).
-    sqlite3_stmt* TakeCached(std::string_view sql);
-    void ReturnCached(sqlite3_stmt* statement);
+    // Prepared statements are kept for reuse by their SQL text (under the lock). A statement
+    // keeps the slot it came from, so giving it back needs no second look-up.
+    using CacheSlot = std::vector<sqlite3_stmt*>;
+    sqlite3_stmt* TakeCached(std::string_view sql, CacheSlot*& slot);
+    void ReturnCached(sqlite3_stmt* statement, CacheSlot* slot);
+    struct SqlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>{}(sql); }
+    };
 
     std::filesystem::path file;
     sqlite3* handle = nullptr;
     std::recursive_mutex mutex;
     int transactionDepth = 0;
-    std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> cache;
+    // Node-based, so a slot stays where it is as others are added.
+    std::unordered_map<std::string, CacheSlot, SqlHash, std::equal_to<>> cache;
 };
 
 } // namespace backend::store

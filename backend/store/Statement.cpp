@@ -9,7 +9,7 @@ namespace backend::store {
 
 Statement::Statement(Database& databaseValue, std::string_view sql)
     : database(&databaseValue), lock(databaseValue.mutex) {
-    handle = database->TakeCached(sql);
+    handle = database->TakeCached(sql, slot);
     if (handle) return;
     int code = sqlite3_prepare_v2(database->handle, sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
     if (code != SQLITE_OK) {
@@ -21,13 +21,13 @@ Statement::Statement(Database& databaseValue, std::string_view sql)
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : database(other.database), handle(other.handle), lock(std::move(other.lock)) {
+    : database(other.database), handle(other.handle), slot(other.slot), lock(std::move(other.lock)) {
     other.handle = nullptr;
 }
 
 Statement::~Statement() {
     // Still locked here: the lock member is released after this body.
-    if (handle) database->ReturnCached(handle);
+    if (handle) database->ReturnCached(handle, slot);
 }
 
 void Statement::Check(int code) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -55,6 +56,7 @@ private:
 
     Database* database = nullptr;
     sqlite3_stmt* handle = nullptr;
+    std::vector<sqlite3_stmt*>* slot = nullptr;   // where handle goes back to
     std::unique_lock<std::recursive_mutex> lock;
 };
 
