@@ -21,6 +21,10 @@ constexpr int SHADOW_LAYERS = 4;
 constexpr long long MAX_CACHED_SHADOW_PIXELS = 2048LL * 2048LL;
 // Larger pictures (a full-screen backdrop at 2 Mpx and more) are drawn directly every time.
 constexpr double MAX_COPY_PIXELS = 2048.0 * 1024.0;
+// A picture's copy is kept only up to a quarter of that: a large picture (an article's page, a
+// news poster) mostly moves by fractions of a pixel while it slides, which no copy serves, and
+// three pages' copies would hold megabytes beside their pictures.
+constexpr double MAX_PICTURE_COPY_PIXELS = 512.0 * 512.0;
 
 cairo_matrix_t ToCairo(const Affine& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 Affine FromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
@@ -308,7 +312,7 @@ void Painter::DrawImage(const Image& image, const Rect& dest, const ImageOptions
         double right = std::ceil(m.xx * visible.Right() + m.x0) + 1;
         double bottom = std::ceil(m.yy * visible.Bottom() + m.y0) + 1;
         double w = right - left, h = bottom - top;
-        if (w > 0 && h > 0 && w * h <= MAX_COPY_PIXELS) {
+        if (w > 0 && h > 0 && w * h <= MAX_PICTURE_COPY_PIXELS) {
             cairo_matrix_t local = m;
             local.x0 -= left;
             local.y0 -= top;
