@@ -106,6 +106,20 @@ ui::Graphic* GraphicOf(runtime::Component& component) {
     return dynamic_cast<ui::Graphic*>(&component);
 }
 
+// A graphic as the picture or the text it is (both null for any other graphic), the exact types
+// first for the same reason.
+struct GraphicKind {
+    ui::Image* image = nullptr;
+    ui::Text* text = nullptr;
+};
+GraphicKind KindOf(ui::Graphic& graphic) {
+    const std::type_info& type = typeid(graphic);
+    if (&type == &typeid(ui::Image)) return {static_cast<ui::Image*>(&graphic), nullptr};
+    if (&type == &typeid(ui::Text)) return {nullptr, static_cast<ui::Text*>(&graphic)};
+    auto* image = dynamic_cast<ui::Image*>(&graphic);
+    return {image, image ? nullptr : dynamic_cast<ui::Text*>(&graphic)};
+}
+
 // Local rect coordinates (y up) to a frame with the rect's top-left corner at the origin and y
 // down, in screen space: what the Painter draws in.
 // r: the rect just read from it, so laid out: its object's matrix is read without another check.
@@ -292,14 +306,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(const std::vector<ui::UINode>& nod
             runtime::Color color = graphic->GetColor();
             if (node.disabledButton) DisabledLookOf(*graphic, *node.disabledButton, color, alpha);
             if (alpha <= 0.0f) continue;
-            // The exact types first: a failed dynamic_cast walks the whole class tree.
-            const std::type_info& type = typeid(*graphic);
-            auto* image = &type == &typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
-            auto* text = &type == &typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
-            if (!image && !text) {
-                image = dynamic_cast<ui::Image*>(graphic);
-                if (!image) text = dynamic_cast<ui::Text*>(graphic);
-            }
+            auto [image, text] = KindOf(*graphic);
             auto* painted = !image && !text ? dynamic_cast<PaintedGraphic*>(graphic) : nullptr;
             Rect paintBounds;
             if (!image && !text && !(painted && painted->PaintBounds(rect.width, rect.height, paintBounds))) {
@@ -454,13 +461,7 @@ void SceneRenderer::DrawNode(Painter& painter, const ui::UINode& node, size_t in
             painter.SetMatrix(frame);
             framed = true;
         }
-        const std::type_info& type = typeid(*graphic);
-        auto* image = &type == &typeid(ui::Image) ? static_cast<ui::Image*>(graphic) : nullptr;
-        auto* text = &type == &typeid(ui::Text) ? static_cast<ui::Text*>(graphic) : nullptr;
-        if (!image && !text) {
-            image = dynamic_cast<ui::Image*>(graphic);
-            if (!image) text = dynamic_cast<ui::Text*>(graphic);
-        }
+        auto [image, text] = KindOf(*graphic);
         if (image) {
             if (screen.XMax() <= visibleLeft || screen.x >= visibleRight || screen.YMax() <= visibleTop ||
                 screen.y >= visibleBottom) {
