@@ -68,7 +68,7 @@ namespace {
 
 // Stacked up from the bottom bar: room for the robot's prompts, the thank-you offer's button (with
 // room for its pulse), then the robot's figure above it.
-constexpr float MORE_MOOD_Y = -Theme::CANVAS_HEIGHT / 2 + NavigationBars::BOTTOM_HEIGHT + 662;
+constexpr float MORE_MOOD_Y = -Theme::CANVAS_HEIGHT / 2 + NavigationBars::BOTTOM_HEIGHT + 562;
 constexpr float ROBOT_Y = MORE_MOOD_Y + Theme::PRIMARY_BUTTON_HEIGHT / 2 + Theme::SPACE_L + RobotBuilder::FIGURE_SIZE.y / 2;
 
 void Goto(const std::string& node) { foundation::HomeGraphStateController::Instance().GotoNodeByName(node); }
