@@ -1,30 +1,13 @@
 #include "SceneFixture.h"
 
-#include <cstring>
-
 #include "platform/render/Image.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteStore.h"
-
 
 namespace {
 
 using platform::render::DamageTracker;
 using platform::render::Surface;
-
-// Rows of both surfaces that differ.
-int DifferingRows(const Surface& a, const Surface& b) {
-    a.Flush();
-    b.Flush();
-    int rows = 0;
-    for (int y = 0; y < a.PixelHeight(); ++y) {
-        if (std::memcmp(a.Data() + static_cast<size_t>(y) * a.Stride(), b.Data() + static_cast<size_t>(y) * b.Stride(),
-                        static_cast<size_t>(a.PixelWidth()) * 4) != 0) {
-            ++rows;
-        }
-    }
-    return rows;
-}
 
 class DamageRegionTest : public SceneFixture {
 protected:
@@ -63,9 +46,7 @@ TEST_F(DamageRegionTest, OnlyChangedAreasAreDrawnAndTheyMatchAFullRedraw) {
     DamageTracker::Damage moved = ExpectPartialEqualsFull();
     ASSERT_FALSE(moved.whole);
     ASSERT_FALSE(moved.pixels.empty());
-    float area = 0;
-    for (const auto& r : moved.pixels) area += r.width * r.height;
-    EXPECT_LT(area, 0.2f * 1080 * 1920);
+    EXPECT_LT(AreaOf(moved), 0.2f * 1080 * 1920);
 
     label.SetText("เล่าให้ฟังได้นะ ไม่ต้องรีบ");
     over.SetColor(Color{0.9f, 0.6f, 0.2f, 0.7f});

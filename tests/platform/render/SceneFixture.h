@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 // A runtime with one root canvas and a renderer; objects are placed by their screen rect (y
@@ -29,6 +30,24 @@ protected:
     static constexpr Color RED{1, 0, 0, 1};
     static constexpr Color BLUE{0, 0, 1, 1};
     static constexpr Color INK{0x23 / 255.0f, 0x26 / 255.0f, 0x4A / 255.0f, 1};
+
+    // Rows of both surfaces that differ.
+    static int DifferingRows(const platform::render::Surface& a, const platform::render::Surface& b) {
+        a.Flush();
+        b.Flush();
+        int rows = 0;
+        for (int y = 0; y < a.PixelHeight(); ++y) {
+            rows += std::memcmp(a.Data() + static_cast<size_t>(y) * a.Stride(), b.Data() + static_cast<size_t>(y) * b.Stride(),
+                                static_cast<size_t>(a.PixelWidth()) * 4) != 0;
+        }
+        return rows;
+    }
+    // The pixels a frame's damage covers.
+    static float AreaOf(const platform::render::DamageTracker::Damage& damage) {
+        float area = 0;
+        for (const auto& r : damage.pixels) area += r.width * r.height;
+        return area;
+    }
 
     platform::ui::Image& Box(SceneObject& parent, const std::string& name, float left, float top, float width,
                              float height, Color color) {

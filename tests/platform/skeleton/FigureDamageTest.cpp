@@ -4,29 +4,10 @@
 #include "platform/skeleton/SkeletonFigure.h"
 #include "tests/platform/render/SceneFixture.h"
 
-#include <cstring>
-
 namespace {
 
 using platform::render::DamageTracker;
 using platform::render::Surface;
-
-int DifferingRows(const Surface& a, const Surface& b) {
-    a.Flush();
-    b.Flush();
-    int rows = 0;
-    for (int y = 0; y < a.PixelHeight(); ++y) {
-        rows += std::memcmp(a.Data() + static_cast<size_t>(y) * a.Stride(), b.Data() + static_cast<size_t>(y) * b.Stride(),
-                            static_cast<size_t>(a.PixelWidth()) * 4) != 0;
-    }
-    return rows;
-}
-
-float AreaOf(const DamageTracker::Damage& damage) {
-    float area = 0;
-    for (const auto& r : damage.pixels) area += r.width * r.height;
-    return area;
-}
 
 struct FigureDamageTest : SceneFixture {
     platform::skeleton::SkeletonFigure& figure = Place(canvasObject, "Robot", 300, 500, 400, 400)
