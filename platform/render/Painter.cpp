@@ -29,6 +29,36 @@ constexpr double MAX_PICTURE_COPY_PIXELS = 512.0 * 512.0;
 cairo_matrix_t ToCairo(const Affine& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 Affine FromCairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 
+// The copy kept under key, else one of w x h device pixels drawn by draw (given a context whose
+// matrix is local) and kept; nullptr when no surface could be made.
+template <class Draw>
+cairo_surface_t* KeptOrDrawn(KeptCopies& kept, const KeptCopies::Key& key, double w, double h,
+                             const cairo_matrix_t& local, Draw draw) {
+    if (cairo_surface_t* copy = kept.Find(key)) return copy;
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(copy);
+        return nullptr;
+    }
+    cairo_t* target = cairo_create(copy);
+    cairo_set_matrix(target, &local);
+    draw(target);
+    cairo_destroy(target);
+    cairo_surface_flush(copy);
+    kept.Keep(key, copy);
+    return copy;
+}
+
+// A copy laid on whole device pixels: nothing is sampled again.
+void PaintCopy(cairo_t* cr, cairo_surface_t* copy, double left, double top, double alpha) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, copy, left, top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 Painter::Painter(Surface& surface, ShadowCache* shadows)
@@ -154,29 +184,16 @@ void Painter::FillRoundedRect(const Rect& rect, const CornerRadii& radii, Color 
     const KeptCopies::Key key{local.xx, local.yy, local.x0, local.y0, rect.x, rect.y, rect.width, rect.height,
                               radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft, color.r, color.g,
                               color.b, color.a * alpha, w, h, 0, 0};
-    cairo_surface_t* copy = kept.Find(key);
-    if (!copy) {
-        copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-        if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(copy);
-            FillRoundedRect(rect, radii, Paint(color));
-            return;
-        }
-        cairo_t* target = cairo_create(copy);
-        cairo_set_matrix(target, &local);
+    cairo_surface_t* copy = KeptOrDrawn(kept, key, w, h, local, [&](cairo_t* target) {
         SetCairoPath(target, Path().AddRoundedRect(rect, radii));
         cairo_set_source_rgba(target, color.r, color.g, color.b, color.a * alpha);
         cairo_fill(target);
-        cairo_destroy(target);
-        cairo_surface_flush(copy);
-        kept.Keep(key, copy);
+    });
+    if (!copy) {
+        FillRoundedRect(rect, radii, Paint(color));
+        return;
     }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, copy, left, top);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    PaintCopy(cr, copy, left, top, 1.0);
 }
 
 void Painter::StrokeRoundedRect(const Rect& rect, const CornerRadii& radii, const Paint& paint, const StrokeStyle& stroke) {
@@ -321,30 +338,15 @@ void Painter::DrawImage(const Image& image, const Rect& dest, const ImageOptions
                                      drawn.y, drawn.width, drawn.height, visible.x, visible.y, visible.width,
                                      visible.height, c.topLeft, c.topRight, c.bottomRight, c.bottomLeft,
                                      cutInCopy ? 1.0 : 0.0, w, h};
-            cairo_surface_t* copy = image.Copies().Find(key);
-            if (!copy) {
-                copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-                if (cairo_surface_status(copy) == CAIRO_STATUS_SUCCESS) {
-                    cairo_t* target = cairo_create(copy);
-                    cairo_set_matrix(target, &local);
-                    if (cutInCopy) clipToVisible(target);
-                    paintSource(target);
-                    cairo_paint(target);
-                    cairo_destroy(target);
-                    cairo_surface_flush(copy);
-                    image.Copies().Keep(key, copy);
-                } else {
-                    cairo_surface_destroy(copy);
-                    copy = nullptr;
-                }
-            }
+            cairo_surface_t* copy = KeptOrDrawn(image.Copies(), key, w, h, local, [&](cairo_t* target) {
+                if (cutInCopy) clipToVisible(target);
+                paintSource(target);
+                cairo_paint(target);
+            });
             if (copy) {
                 cairo_save(cr);
                 if (!cutInCopy) clipToVisible(cr);
-                cairo_identity_matrix(cr);
-                cairo_set_source_surface(cr, copy, left, top);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-                cairo_paint_with_alpha(cr, alpha);
+                PaintCopy(cr, copy, left, top, alpha);
                 cairo_restore(cr);
                 return;
             }
