@@ -1,6 +1,8 @@
 #include "platform/render/Affine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::render {
 
@@ -23,6 +25,26 @@ Affine Affine::operator*(const Affine& b) const {
 
 Point Affine::Apply(Point p) const {
     return {static_cast<float>(xx * p.x + xy * p.y + x0), static_cast<float>(yx * p.x + yy * p.y + y0)};
+}
+
+Rect Affine::Bounds(const Rect& r) const {
+    if (xy == 0.0 && yx == 0.0) {
+        // Neither rotated nor skewed (nearly every box, every frame): two corners decide.
+        Point a = Apply({r.x, r.y}), b = Apply({r.Right(), r.Bottom()});
+        if (b.x < a.x) std::swap(a.x, b.x);
+        if (b.y < a.y) std::swap(a.y, b.y);
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    const Point corners[] = {Apply({r.x, r.y}), Apply({r.Right(), r.y}), Apply({r.x, r.Bottom()}),
+                             Apply({r.Right(), r.Bottom()})};
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Point& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 Affine Affine::Inverted() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Point.h"
+#include "platform/render/Rect.h"
 
 namespace platform::render {
 
@@ -21,6 +21,8 @@ struct Affine {
     // (a * b) applies b first, then a.
     Affine operator*(const Affine& b) const;
     Point Apply(Point p) const;
+    // The upright box around a rect carried through this transform.
+    Rect Bounds(const Rect& r) const;
     // Identity when the transform is not invertible.
     Affine Inverted() const;
 

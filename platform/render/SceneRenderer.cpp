@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -136,24 +135,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 // The screen box around a rect of a graphic's frame.
 Rect ScreenBox(const Affine& frame, const Rect& local) {
     if (local.IsEmpty()) return {};
-    if (frame.xy == 0.0 && frame.yx == 0.0) {
-        // Neither rotated nor skewed (nearly every graphic, every frame): two corners decide.
-        auto left = static_cast<float>(frame.xx * local.x + frame.x0);
-        auto right = static_cast<float>(frame.xx * local.Right() + frame.x0);
-        auto top = static_cast<float>(frame.yy * local.y + frame.y0);
-        auto bottom = static_cast<float>(frame.yy * local.Bottom() + frame.y0);
-        if (right < left) std::swap(left, right);
-        if (bottom < top) std::swap(top, bottom);
-        return {left, top, right - left, bottom - top};
-    }
-    Point corners[] = {frame.Apply({local.x, local.y}), frame.Apply({local.Right(), local.y}),
-                       frame.Apply({local.x, local.Bottom()}), frame.Apply({local.Right(), local.Bottom()})};
-    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (const Point& p : corners) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    }
-    return {left, top, right - left, bottom - top};
+    return frame.Bounds(local);
 }
 
 // Whether ink in a frame's rect, widened by a little for antialiasing and hinting, reaches an area
@@ -543,13 +525,10 @@ void SceneRenderer::DrawText(Painter& painter, const ui::Text& text, const ui::I
             perCharacter[static_cast<size_t>(i)] = {offset.x, -offset.y, text.CharacterScale(i)};
         }
     } else {
-        Rect b = layout->Bounds();
         Affine m = painter.Matrix();
-        std::array<Point, 4> corners{m.Apply({b.x, b.y}), m.Apply({b.Right(), b.y}), m.Apply({b.x, b.Bottom()}),
-                                     m.Apply({b.Right(), b.Bottom()})};
-        auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-        auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        if (!caret && (maxX <= visibleLeft || minX >= visibleRight || maxY <= visibleTop || minY >= visibleBottom)) {
+        Rect box = m.Bounds(layout->Bounds());
+        if (!caret && (box.Right() <= visibleLeft || box.x >= visibleRight || box.Bottom() <= visibleTop ||
+                       box.y >= visibleBottom)) {
             ++stats.culled;
             return;
         }

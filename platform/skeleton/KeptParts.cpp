@@ -3,7 +3,6 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Surface.h"
 
-#include <algorithm>
 #include <cairo.h>
 #include <cmath>
 #include <stdexcept>
@@ -99,18 +98,9 @@ void KeptParts::Draw(render::Painter& painter, size_t index, const render::Affin
         return drawDirectly();
     part.misses = 0;
     if (fresh) {
-        double left = 0, top = 0, right = 0, bottom = 0;
-        const render::Point corners[4] = {
-            {ink.x, ink.y}, {ink.Right(), ink.y}, {ink.x, ink.Bottom()}, {ink.Right(), ink.Bottom()}};
-        for (int k = 0; k < 4; ++k) {
-            render::Point p = (render::Affine::Scaling(OVERSAMPLE, OVERSAMPLE) * toDevice).Apply(corners[k]);
-            if (k == 0)
-                left = right = p.x, top = bottom = p.y;
-            left = std::min<double>(left, p.x), right = std::max<double>(right, p.x);
-            top = std::min<double>(top, p.y), bottom = std::max<double>(bottom, p.y);
-        }
-        left = std::floor(left) - 1, top = std::floor(top) - 1;
-        double width = std::ceil(right) + 1 - left, height = std::ceil(bottom) + 1 - top;
+        const render::Rect box = (render::Affine::Scaling(OVERSAMPLE, OVERSAMPLE) * toDevice).Bounds(ink);
+        const double left = std::floor(box.x) - 1, top = std::floor(box.y) - 1;
+        double width = std::ceil(box.Right()) + 1 - left, height = std::ceil(box.Bottom()) + 1 - top;
         if (!std::isfinite(width * height) || width < 1 || height < 1 || width * height > MAX_PIXELS) {
             part = {};
             return drawDirectly();
